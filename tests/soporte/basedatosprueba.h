@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace trivanta::pruebas {
+
+enum class Plantilla { Demo, Vacia };
+
+// A fresh copy of a sample database in a folder of its own, removed with the object.
+class BaseDatosPrueba
+{
+public:
+    explicit BaseDatosPrueba(Plantilla plantilla = Plantilla::Demo,
+                             const std::string &nombre = "empresa.fdb");
+    ~BaseDatosPrueba();
+    BaseDatosPrueba(const BaseDatosPrueba &) = delete;
+    BaseDatosPrueba &operator=(const BaseDatosPrueba &) = delete;
+
+    const std::filesystem::path &carpeta() const { return carpeta_; }
+    std::string ruta() const { return ruta_.string(); }
+
+private:
+    std::filesystem::path carpeta_;
+    std::filesystem::path ruta_;
+};
+
+} // namespace trivanta::pruebas
