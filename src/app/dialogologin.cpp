@@ -11,8 +11,7 @@ namespace trivanta::app {
 
 DialogoLogin::DialogoLogin(const QString &baseDatos, const QString &usuarioPropuesto,
                            QWidget *padre)
-    : QDialog(padre), usuario_(new QLineEdit(usuarioPropuesto, this)),
-      clave_(new QLineEdit(this))
+    : QDialog(padre), usuario_(new QLineEdit(usuarioPropuesto, this)), clave_(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Conexión a la base de datos"));
     clave_->setEchoMode(QLineEdit::Password);
@@ -41,9 +40,8 @@ shell::Credenciales DialogoLogin::credenciales() const
     return {usuario_->text().toStdString(), clave_->text().toStdString()};
 }
 
-std::optional<shell::Credenciales> DialogoLogin::pedir(const QString &baseDatos,
-                                                      const QString &usuarioPropuesto,
-                                                      QWidget *padre)
+std::optional<shell::Credenciales>
+DialogoLogin::pedir(const QString &baseDatos, const QString &usuarioPropuesto, QWidget *padre)
 {
     DialogoLogin dialogo(baseDatos, usuarioPropuesto, padre);
     if (dialogo.exec() != QDialog::Accepted) {

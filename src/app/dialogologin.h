@@ -26,9 +26,8 @@ public:
     shell::Credenciales credenciales() const;
 
     // Shows the dialog modally; empty when the user cancels.
-    static std::optional<shell::Credenciales> pedir(const QString &baseDatos,
-                                                   const QString &usuarioPropuesto,
-                                                   QWidget *padre = nullptr);
+    static std::optional<shell::Credenciales>
+    pedir(const QString &baseDatos, const QString &usuarioPropuesto, QWidget *padre = nullptr);
 
 private:
     QLineEdit *usuario_;

@@ -28,13 +28,23 @@ std::string valorDe(const std::vector<std::string> &parametros, const std::strin
 
 } // namespace
 
-Conexion::Conexion() : parametros_{"user_name=SYSDBA", "lc_ctype=ISO8859_1"} {}
+Conexion::Conexion() : parametros_{"user_name=SYSDBA", "lc_ctype=ISO8859_1"}
+{
+}
 
 Conexion::~Conexion()
 {
-    // No commit from a destructor: whatever is pending is rolled back by the server.
+    // Nothing commits from a destructor: the transactions have rolled back by now (they are
+    // destroyed first), and a detach that fails leaves the server to clean up.
     for (Transaccion *transaccion : transacciones_) {
         transaccion->abandonar();
+    }
+    if (abierta()) {
+        fb::Estado estado;
+        attachment_->detach(&estado);
+        if (!estado.hayError()) {
+            attachment_.soltar();
+        }
     }
 }
 

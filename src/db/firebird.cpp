@@ -26,7 +26,9 @@ Firebird::IProvider *proveedor()
     return dispatcher;
 }
 
-Estado::Estado() : estado_(maestro()->getStatus()), envoltorio_(estado_) {}
+Estado::Estado() : estado_(maestro()->getStatus()), envoltorio_(estado_)
+{
+}
 
 Estado::~Estado()
 {

@@ -32,8 +32,7 @@ private:
 
 // Move-only owner of a reference-counted Firebird interface. A call that consumes the
 // interface (commit, detach, close, free) is followed by soltar(); otherwise the owner releases.
-template <typename T>
-class Propio
+template <typename T> class Propio
 {
 public:
     Propio() = default;

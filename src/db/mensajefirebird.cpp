@@ -19,16 +19,14 @@ constexpr local_days kDiaCero{year{1899} / December / 30};
 constexpr unsigned kIso8859_1 = 21;
 constexpr unsigned kSegmentoMaximo = 32768;
 
-template <typename T>
-T leer(const unsigned char *posicion)
+template <typename T> T leer(const unsigned char *posicion)
 {
     T valor;
     std::memcpy(&valor, posicion, sizeof valor);
     return valor;
 }
 
-template <typename T>
-void escribir(unsigned char *posicion, T valor)
+template <typename T> void escribir(unsigned char *posicion, T valor)
 {
     std::memcpy(posicion, &valor, sizeof valor);
 }
@@ -78,8 +76,8 @@ std::string leerBlob(Firebird::IAttachment *attachment, Firebird::ITransaction *
     std::vector<char> trozo(kSegmentoMaximo);
     for (;;) {
         unsigned leidos = 0;
-        const int resultado = blob->getSegment(&estado, static_cast<unsigned>(trozo.size()),
-                                               trozo.data(), &leidos);
+        const int resultado =
+            blob->getSegment(&estado, static_cast<unsigned>(trozo.size()), trozo.data(), &leidos);
         if (resultado == Firebird::IStatus::RESULT_NO_DATA) {
             break;
         }
@@ -127,8 +125,8 @@ MensajeEntrada::MensajeEntrada(Firebird::IAttachment *attachment,
         } else if (const auto *texto = std::get_if<std::string>(&valor)) {
             textos[i] = aWindows1252(*texto);
             constructor->setType(&estado, i, SQL_VARYING);
-            constructor->setLength(&estado, i,
-                                   static_cast<unsigned>(std::max<std::size_t>(1, textos[i].size())));
+            constructor->setLength(
+                &estado, i, static_cast<unsigned>(std::max<std::size_t>(1, textos[i].size())));
             constructor->setCharSet(&estado, i, kIso8859_1);
             constructor->setScale(&estado, i, 0);
         } else if (std::holds_alternative<FechaHora>(valor)) {
@@ -186,8 +184,7 @@ Valor leerCampo(Firebird::IAttachment *attachment, Firebird::ITransaction *trans
     }
     switch (tipo) {
     case SQL_TEXT:
-        return desdeWindows1252(
-            std::string_view(reinterpret_cast<const char *>(campo), largo));
+        return desdeWindows1252(std::string_view(reinterpret_cast<const char *>(campo), largo));
     case SQL_VARYING: {
         const auto usado = leer<unsigned short>(campo);
         return desdeWindows1252(std::string_view(

@@ -30,16 +30,15 @@ std::string TDatosTraspasos::ObtenerCamposTabla(const std::string &tabla, bool m
                                                 bool modoAsignacion, bool incluirOfertas)
 {
     TktIBQuery consulta(IBDBQuelmarSQL, IBTransactionQMSQL, mensajes_);
-    std::vector<std::string> lineas = {
-        "SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS",
-        "WHERE (RDB$RELATION_NAME = " + literalSql(tabla) + ")",
-        "AND (RDB$FIELD_SOURCE NOT LIKE \"TKTBLOB%\")",
-        "AND (RDB$FIELD_SOURCE NOT LIKE \"TKTOBSERVACIONES%\")",
-        "AND (RDB$FIELD_SOURCE NOT LIKE \"TKTMEMO%\")",
-        "AND (RDB$FIELD_SOURCE NOT LIKE \"RDB$%\")",
-        "AND (RDB$FIELD_NAME NOT LIKE \"USUARIO%\")",
-        "AND (RDB$FIELD_NAME NOT LIKE \"FORMATO_PRODUCTO%\")",
-        "AND (RDB$FIELD_NAME NOT LIKE \"FECHAMODIFICACION%\")"};
+    std::vector<std::string> lineas = {"SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS",
+                                       "WHERE (RDB$RELATION_NAME = " + literalSql(tabla) + ")",
+                                       "AND (RDB$FIELD_SOURCE NOT LIKE \"TKTBLOB%\")",
+                                       "AND (RDB$FIELD_SOURCE NOT LIKE \"TKTOBSERVACIONES%\")",
+                                       "AND (RDB$FIELD_SOURCE NOT LIKE \"TKTMEMO%\")",
+                                       "AND (RDB$FIELD_SOURCE NOT LIKE \"RDB$%\")",
+                                       "AND (RDB$FIELD_NAME NOT LIKE \"USUARIO%\")",
+                                       "AND (RDB$FIELD_NAME NOT LIKE \"FORMATO_PRODUCTO%\")",
+                                       "AND (RDB$FIELD_NAME NOT LIKE \"FECHAMODIFICACION%\")"};
     if (!incluirOfertas) {
         lineas.emplace_back("AND (RDB$FIELD_NAME NOT LIKE \"%OFERTA%\")");
     }

@@ -121,30 +121,17 @@ const Valor &Sentencia::parametro(std::string_view nombre) const
     return valoresParametros_[*posicion];
 }
 
-std::vector<std::string> Sentencia::nombresParametros() const
-{
-    std::vector<std::string> distintos;
-    for (const auto &nombre : posicional_.nombres) {
-        if (std::ranges::find(distintos, nombre) == distintos.end()) {
-            distintos.push_back(nombre);
-        }
-    }
-    return distintos;
-}
-
 void Sentencia::ejecutar()
 {
     cerrar();
     fila_.clear();
     preparar();
     Firebird::ITransaction *transaccion = transaccion_.handle();
-    MensajeEntrada entrada(conexion_.attachment(), transaccion, entrada_.get(),
-                           valoresParametros_);
+    MensajeEntrada entrada(conexion_.attachment(), transaccion, entrada_.get(), valoresParametros_);
     fb::Estado estado;
     if (tipo_ == isc_info_sql_stmt_select || tipo_ == isc_info_sql_stmt_select_for_upd) {
-        Firebird::IResultSet *cursor =
-            sentencia_->openCursor(&estado, transaccion, entrada.metadatos(), entrada.datos(),
-                                   salida_.get(), 0);
+        Firebird::IResultSet *cursor = sentencia_->openCursor(
+            &estado, transaccion, entrada.metadatos(), entrada.datos(), salida_.get(), 0);
         estado.comprobar();
         cursor_.reiniciar(cursor);
         return;
@@ -179,8 +166,8 @@ void Sentencia::leerFila()
 {
     fila_.clear();
     for (unsigned i = 0; i < nombresCampos_.size(); ++i) {
-        fila_.push_back(leerCampo(conexion_.attachment(), transaccion_.handle(), salida_.get(),
-                                  i, bufferSalida_.data()));
+        fila_.push_back(leerCampo(conexion_.attachment(), transaccion_.handle(), salida_.get(), i,
+                                  bufferSalida_.data()));
     }
 }
 

@@ -25,6 +25,7 @@ public:
     Sentencia(const Sentencia &) = delete;
     Sentencia &operator=(const Sentencia &) = delete;
 
+    Conexion &conexion() const { return conexion_; }
     Transaccion &transaccion() const { return transaccion_; }
 
     // A new text unprepares the statement and forgets the parameter values.
@@ -40,8 +41,6 @@ public:
     // Sets every occurrence of the name (case-blind). Throws Error for an unknown name.
     void ponerParametro(std::string_view nombre, Valor valor);
     const Valor &parametro(std::string_view nombre) const;
-    // Distinct parameter names in order of first appearance, upper case.
-    std::vector<std::string> nombresParametros() const;
 
     // Starts the transaction when needed, prepares, runs.
     void ejecutar();

@@ -20,11 +20,10 @@ std::string unirLineas(std::initializer_list<std::string_view> lineas)
 
 std::string insertarLotes(const std::string &tabla, const std::string &columnaLinea)
 {
-    return unirLineas({"insert into " + tabla,
-                       "  (LOTE, " + columnaLinea + ", CANTIDADPEDIDASTOCK1, CANTIDADPEDIDASTOCK2)",
-                       "values",
-                       "  (:LOTE, :" + columnaLinea +
-                           ", :CANTIDADPEDIDASTOCK1, :CANTIDADPEDIDASTOCK2)"});
+    return unirLineas(
+        {"insert into " + tabla,
+         "  (LOTE, " + columnaLinea + ", CANTIDADPEDIDASTOCK1, CANTIDADPEDIDASTOCK2)", "values",
+         "  (:LOTE, :" + columnaLinea + ", :CANTIDADPEDIDASTOCK1, :CANTIDADPEDIDASTOCK2)"});
 }
 
 std::string insertarArticulo()
@@ -82,23 +81,72 @@ std::string insertarArticulo()
 
 std::string insertarPedidoVenta()
 {
-    static constexpr std::array<std::string_view, 66> columnas = {
-        "IDPEDIDOSVENTA", "NUMERO", "REFERENCIAPEDIDO", "FECHAPEDIDO", "NOMBRECLIENTE",
-        "RAZONSOCIALCLIENTE", "DOMICILIOCLIENTE", "LOCALIDADCLIENTE", "PROVINCIACLIENTE",
-        "CODIGOPOSTALCLIENTE", "NIFCLIENTE", "ESTADO", "CAMBIODIVISA", "PORTES", "GASTOS",
-        "IMPORTEENTREGADOINICIAL", "PORCENTAJEFINANCIACION", "IMPORTEFINANCIACION",
-        "TIPODESCUENTOPP", "IMPORTEDESCUENTOPP", "PORCENTAJEDESCUENTOPP",
-        "TIPODESCUENTOCOMERCIAL", "IMPORTEDESCUENTOCOMERCIAL", "IMPORTEDESCUENTOLINEAS",
-        "IMPORTEDESCUENTOS", "IMPORTEGASTOS", "IMPORTECOMISIONES", "IMPORTEBRUTO",
-        "BASEIMPONIBLE", "IMPORTEIVA", "IMPORTERECARGO", "IMPORTEPEDIDO", "NOTASPEDIDO",
-        "NOTASINTERNAS", "PRECIOSCONIVA", "APLICARIVASN", "APLICARRECARGOSN", "FECHAALTA",
-        "EMPRESA", "SERIEDOCUMENTO", "FORMAPAGO", "ALMACEN", "CLIENTE", "ESTADO2",
-        "PORTES_FIJOS", "NIF_EXTRANJERO", "GDOCUMENTALSN", "ISP_DOC_ACOGIDO_SN", "RUTA",
-        "REGIMENIVA", "CARTERA", "MONEDAEMPRESA", "DIVISA", "USUARIOALTA",
-        "PORCENTAJEIVAPORTESGASTOS", "PORCENTAJERECARGOPORTESGA", "NIF_NUM_IDENT_PAIS_RESI",
-        "NIF_CODIGOPAIS", "NIF_CLAVE_IDENT_PAIS_RESI", "DIRECCIONENVIO", "ENVIOA",
-        "ENVIOA_CPOSTAL", "FORMAENVIO", "APLICARDTOSOBREIVA", "APLICARFINCSOBREIVA",
-        "PORCENTAJEDESCUENTOCOMER"};
+    static constexpr std::array<std::string_view, 66> columnas = {"IDPEDIDOSVENTA",
+                                                                  "NUMERO",
+                                                                  "REFERENCIAPEDIDO",
+                                                                  "FECHAPEDIDO",
+                                                                  "NOMBRECLIENTE",
+                                                                  "RAZONSOCIALCLIENTE",
+                                                                  "DOMICILIOCLIENTE",
+                                                                  "LOCALIDADCLIENTE",
+                                                                  "PROVINCIACLIENTE",
+                                                                  "CODIGOPOSTALCLIENTE",
+                                                                  "NIFCLIENTE",
+                                                                  "ESTADO",
+                                                                  "CAMBIODIVISA",
+                                                                  "PORTES",
+                                                                  "GASTOS",
+                                                                  "IMPORTEENTREGADOINICIAL",
+                                                                  "PORCENTAJEFINANCIACION",
+                                                                  "IMPORTEFINANCIACION",
+                                                                  "TIPODESCUENTOPP",
+                                                                  "IMPORTEDESCUENTOPP",
+                                                                  "PORCENTAJEDESCUENTOPP",
+                                                                  "TIPODESCUENTOCOMERCIAL",
+                                                                  "IMPORTEDESCUENTOCOMERCIAL",
+                                                                  "IMPORTEDESCUENTOLINEAS",
+                                                                  "IMPORTEDESCUENTOS",
+                                                                  "IMPORTEGASTOS",
+                                                                  "IMPORTECOMISIONES",
+                                                                  "IMPORTEBRUTO",
+                                                                  "BASEIMPONIBLE",
+                                                                  "IMPORTEIVA",
+                                                                  "IMPORTERECARGO",
+                                                                  "IMPORTEPEDIDO",
+                                                                  "NOTASPEDIDO",
+                                                                  "NOTASINTERNAS",
+                                                                  "PRECIOSCONIVA",
+                                                                  "APLICARIVASN",
+                                                                  "APLICARRECARGOSN",
+                                                                  "FECHAALTA",
+                                                                  "EMPRESA",
+                                                                  "SERIEDOCUMENTO",
+                                                                  "FORMAPAGO",
+                                                                  "ALMACEN",
+                                                                  "CLIENTE",
+                                                                  "ESTADO2",
+                                                                  "PORTES_FIJOS",
+                                                                  "NIF_EXTRANJERO",
+                                                                  "GDOCUMENTALSN",
+                                                                  "ISP_DOC_ACOGIDO_SN",
+                                                                  "RUTA",
+                                                                  "REGIMENIVA",
+                                                                  "CARTERA",
+                                                                  "MONEDAEMPRESA",
+                                                                  "DIVISA",
+                                                                  "USUARIOALTA",
+                                                                  "PORCENTAJEIVAPORTESGASTOS",
+                                                                  "PORCENTAJERECARGOPORTESGA",
+                                                                  "NIF_NUM_IDENT_PAIS_RESI",
+                                                                  "NIF_CODIGOPAIS",
+                                                                  "NIF_CLAVE_IDENT_PAIS_RESI",
+                                                                  "DIRECCIONENVIO",
+                                                                  "ENVIOA",
+                                                                  "ENVIOA_CPOSTAL",
+                                                                  "FORMAENVIO",
+                                                                  "APLICARDTOSOBREIVA",
+                                                                  "APLICARFINCSOBREIVA",
+                                                                  "PORCENTAJEDESCUENTOCOMER"};
     std::string nombres;
     std::string valores;
     for (const auto columna : columnas) {
@@ -116,18 +164,56 @@ std::string insertarPedidoVenta()
 
 std::string insertarLineaPedidoVenta()
 {
-    static constexpr std::array<std::string_view, 50> parametros = {
-        "NUMEROLINEA", "NOMBREARTICULO", "CANTIDADPEDIDASTOCK1", "CANTIDADPEDIDASTOCK2",
-        "CANTIDADSERVIDASTOCK1", "CANTIDADSERVIDASTOCK2", "PRECIO", "PRECIODIVISA",
-        "PORCENTAJEIVA", "PORCENTAJERECARGO", "DESCUENTO1", "DESCUENTO2", "DESCUENTO3",
-        "PORCENTAJEDESCUENTOS", "IMPORTEDESCUENTOS", "IMPORTEIVA", "IMPORTERECARGO",
-        "IMPORTEBRUTO", "BASEIMPONIBLE", "IMPORTELINEA", "BASECOMISION", "IMPORTECOMISIONES",
-        "CANTIDADFORMATO", "UNIDADESFORMATOSTOCK1", "UNIDADESFORMATOSTOCK2", "CANTIDADCAJAS",
-        "UNIDADESCAJA", "NUMEROBULTOS", "UNIDADESSUELTAS", "ESTADO", "OBSERVACIONES",
-        "TIPODEVOLUCION", "PRECIOMEDIOCOSTE", "PORCENTAJEMINMARGEN", "PEDIDOVENTA", "ARTICULO",
-        "IVA", "ALMACEN", "CAUSADEVOLUCION", "FORMATO", "LARGO", "ANCHO", "ALTO", "UNIDADES",
-        "TIPODIMENSIONARTICULO", "FECHAENTREGA", "CANTIDADCANCELADASTOCK1",
-        "CANTIDADCANCELADASTOCK2", "CANTIDADALBARANARSTOCK1", "CANTIDADALBARANARSTOCK2"};
+    static constexpr std::array<std::string_view, 50> parametros = {"NUMEROLINEA",
+                                                                    "NOMBREARTICULO",
+                                                                    "CANTIDADPEDIDASTOCK1",
+                                                                    "CANTIDADPEDIDASTOCK2",
+                                                                    "CANTIDADSERVIDASTOCK1",
+                                                                    "CANTIDADSERVIDASTOCK2",
+                                                                    "PRECIO",
+                                                                    "PRECIODIVISA",
+                                                                    "PORCENTAJEIVA",
+                                                                    "PORCENTAJERECARGO",
+                                                                    "DESCUENTO1",
+                                                                    "DESCUENTO2",
+                                                                    "DESCUENTO3",
+                                                                    "PORCENTAJEDESCUENTOS",
+                                                                    "IMPORTEDESCUENTOS",
+                                                                    "IMPORTEIVA",
+                                                                    "IMPORTERECARGO",
+                                                                    "IMPORTEBRUTO",
+                                                                    "BASEIMPONIBLE",
+                                                                    "IMPORTELINEA",
+                                                                    "BASECOMISION",
+                                                                    "IMPORTECOMISIONES",
+                                                                    "CANTIDADFORMATO",
+                                                                    "UNIDADESFORMATOSTOCK1",
+                                                                    "UNIDADESFORMATOSTOCK2",
+                                                                    "CANTIDADCAJAS",
+                                                                    "UNIDADESCAJA",
+                                                                    "NUMEROBULTOS",
+                                                                    "UNIDADESSUELTAS",
+                                                                    "ESTADO",
+                                                                    "OBSERVACIONES",
+                                                                    "TIPODEVOLUCION",
+                                                                    "PRECIOMEDIOCOSTE",
+                                                                    "PORCENTAJEMINMARGEN",
+                                                                    "PEDIDOVENTA",
+                                                                    "ARTICULO",
+                                                                    "IVA",
+                                                                    "ALMACEN",
+                                                                    "CAUSADEVOLUCION",
+                                                                    "FORMATO",
+                                                                    "LARGO",
+                                                                    "ANCHO",
+                                                                    "ALTO",
+                                                                    "UNIDADES",
+                                                                    "TIPODIMENSIONARTICULO",
+                                                                    "FECHAENTREGA",
+                                                                    "CANTIDADCANCELADASTOCK1",
+                                                                    "CANTIDADCANCELADASTOCK2",
+                                                                    "CANTIDADALBARANARSTOCK1",
+                                                                    "CANTIDADALBARANARSTOCK2"};
     std::string texto = "EXECUTE PROCEDURE PRINSERTARLINEAPEDIDOVENTA(";
     for (const auto parametro : parametros) {
         texto += ":" + std::string(parametro) + ", ";
@@ -168,8 +254,7 @@ TDatosTraspasos::TDatosTraspasos(shell::Mensajes &mensajes)
       sGenerarFacturaVentaAlbaran(IBDBQuelmarSQL, IBTransactionQMSQL,
                                   "PRGENERARFACTURAVENTAALBARAN"),
       sCobrarAlbaranFacturado(IBDBQuelmarSQL, IBTransactionQMSQL, "PRCOBRARALBARANFACTURADO"),
-      sGLNuevosVtosGirosFactVta(IBDBQuelmarSQL, IBTransactionQMSQL,
-                                "PRGLNUEVOSVTOSGIROSFACTVTA"),
+      sGLNuevosVtosGirosFactVta(IBDBQuelmarSQL, IBTransactionQMSQL, "PRGLNUEVOSVTOSGIROSFACTVTA"),
       sRegenerarVtosIniciales(IBDBQuelmarSQL, IBTransactionQMSQL, "PRREGENERARVTOSINICIALES"),
       sCalculoPedidoVenta(IBDBQuelmarSQL, IBTransactionQMSQL, "PRCALCULOPEDIDOVENTA"),
       sComprarNumeroSerie(IBDBQuelmarSQL, IBTransactionQMSQL, "PRCOMPRARNUMEROSERIE"),
@@ -208,9 +293,9 @@ TDatosTraspasos::TDatosTraspasos(shell::Mensajes &mensajes)
                                       "from SERIESFACTURAS", "where (PRIVADOSN = :Privado)"});
     qVtosIniciales.ponerSql({"SELECT COUNT(*)", "FROM  LineasGirosFacturaVenta",
                              "WHERE ((ESTADO <>  \" \") AND (FACTURAVENTA = :Factura));"});
-    qBuscarMovAlmacenLinea.ponerSql(
-        {"SELECT COALESCE(MOVIMIENTOALMACEN,0) as MOVIMIENTOALMACEN", "FROM LINEASALBARANVENTA",
-         "WHERE (IDLINEASALBARANVENTA = :ParLinea)"});
+    qBuscarMovAlmacenLinea.ponerSql({"SELECT COALESCE(MOVIMIENTOALMACEN,0) as MOVIMIENTOALMACEN",
+                                     "FROM LINEASALBARANVENTA",
+                                     "WHERE (IDLINEASALBARANVENTA = :ParLinea)"});
     qDireccionEnvioPrincipal.ponerSql(
         {"SELECT DE.NOMBRE, DE.DIRECCION, DE.CODIGOPOSTAL,",
          "DE.LOCALIDAD, DE.PROVINCIA, DE.TELEFONO1, DE.TELEFONO2,",
@@ -240,8 +325,7 @@ TDatosTraspasos::TDatosTraspasos(shell::Mensajes &mensajes)
     }
     // A date-time of 0 is the suite's day zero.
     sGenerarFacturaVentaAlbaran.ponerParametro(
-        "PARFECHAFACTURA",
-        FechaHora{std::chrono::local_days{std::chrono::year{1899} / 12 / 30}});
+        "PARFECHAFACTURA", FechaHora{std::chrono::local_days{std::chrono::year{1899} / 12 / 30}});
 }
 
 } // namespace trivanta::db

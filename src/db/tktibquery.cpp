@@ -1,5 +1,6 @@
 #include "tktibquery.h"
 
+#include "db/conexion.h"
 #include "db/transaccion.h"
 #include "shell/error.h"
 
@@ -12,7 +13,7 @@ TktIBQuery::TktIBQuery(Conexion &conexion, Transaccion &transaccion, shell::Mens
 
 TktIBQuery::~TktIBQuery()
 {
-    if (activa_) {
+    if (activa()) {
         sentencia_.transaccion().consultaOlvidada();
     }
 }
@@ -27,15 +28,6 @@ void TktIBQuery::ponerSql(const std::vector<std::string> &lineas)
         texto += linea;
     }
     sentencia_.ponerSql(std::move(texto));
-}
-
-void TktIBQuery::anyadirLinea(const std::string &linea)
-{
-    std::string texto = sentencia_.sql();
-    if (!texto.empty()) {
-        texto += "\r\n";
-    }
-    sentencia_.ponerSql(texto + linea);
 }
 
 void TktIBQuery::ponerParametro(std::string_view nombre, Valor valor)
@@ -55,9 +47,10 @@ void TktIBQuery::Preparar()
 
 void TktIBQuery::Abrir()
 {
-    if (activa_) {
+    if (activa()) {
         return;
     }
+    activa_ = false;
     Transaccion &transaccion = sentencia_.transaccion();
     if (transaccion.activa()) {
         transaccion.commitRetaining();
@@ -81,31 +74,25 @@ void TktIBQuery::Abrir()
     }
     filaActual_ = 0;
     activa_ = true;
+    generacion_ = sentencia_.conexion().generacion();
     transaccion.consultaAbierta();
 }
 
 void TktIBQuery::Cerrar()
 {
-    if (!activa_) {
-        return;
-    }
+    const bool contaba = activa();
     activa_ = false;
     filas_.clear();
     filaActual_ = 0;
     sentencia_.cerrar();
-    sentencia_.transaccion().consultaCerrada();
-}
-
-void TktIBQuery::EjecutarSql()
-{
-    sentencia_.ejecutar();
-}
-
-void TktIBQuery::siguiente()
-{
-    if (!eof()) {
-        ++filaActual_;
+    if (contaba) {
+        sentencia_.transaccion().consultaCerrada();
     }
+}
+
+bool TktIBQuery::activa() const
+{
+    return activa_ && generacion_ == sentencia_.conexion().generacion();
 }
 
 bool TktIBQuery::localizar(std::string_view campo, const Valor &valor)

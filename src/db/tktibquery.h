@@ -22,7 +22,6 @@ public:
 
     // The statement as lines; they are joined with line breaks.
     void ponerSql(const std::vector<std::string> &lineas);
-    void anyadirLinea(const std::string &linea);
     const std::string &sql() const { return sentencia_.sql(); }
 
     void ponerParametro(std::string_view nombre, Valor valor);
@@ -32,9 +31,8 @@ public:
     void Preparar();
     void Abrir();
     void Cerrar();
-    bool activa() const { return activa_; }
-    // Runs a statement that returns no rows.
-    void EjecutarSql();
+    // A query left open on an earlier connection counts as closed.
+    bool activa() const;
 
     // Called after preparing and before running, to set parameters.
     std::function<void()> antesDeAbrir;
@@ -42,8 +40,6 @@ public:
     const std::vector<std::string> &nombresCampos() const { return sentencia_.nombresCampos(); }
     const std::vector<std::vector<Valor>> &filas() const { return filas_; }
     bool eof() const { return filaActual_ >= filas_.size(); }
-    void primero() { filaActual_ = 0; }
-    void siguiente();
     // Moves to the first row whose column equals the value; false (and no move) when none does.
     bool localizar(std::string_view campo, const Valor &valor);
     // Throws Error when there is no current row or no such column.
@@ -57,6 +53,7 @@ private:
     std::vector<std::vector<Valor>> filas_;
     std::size_t filaActual_ = 0;
     bool activa_ = false;
+    unsigned generacion_ = 0;
 };
 
 } // namespace trivanta::db

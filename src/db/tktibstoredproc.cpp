@@ -98,8 +98,7 @@ void TktIBStoredProc::asegurarPreparada()
     for (const auto &[nombre, valor] : valores_) {
         if (std::ranges::find(entradas_, nombre) == entradas_.end() &&
             std::ranges::find(salidas_, nombre) == salidas_.end()) {
-            throw Error("El procedimiento " + procedimiento_ + " no tiene el parámetro " +
-                        nombre);
+            throw Error("El procedimiento " + procedimiento_ + " no tiene el parámetro " + nombre);
         }
     }
     llamada_.preparar();

@@ -14,6 +14,13 @@ Transaccion::Transaccion(Conexion &conexion) : conexion_(conexion)
 
 Transaccion::~Transaccion()
 {
+    if (activa()) {
+        fb::Estado estado;
+        transaccion_->rollback(&estado);
+        if (!estado.hayError()) {
+            transaccion_.soltar();
+        }
+    }
     conexion_.olvidar(this);
 }
 
@@ -71,17 +78,6 @@ void Transaccion::commitRetaining()
     fb::Estado estado;
     transaccion_->commitRetaining(&estado);
     estado.comprobar();
-}
-
-void Transaccion::rollback()
-{
-    if (!activa()) {
-        throw Error("La transacción no está activa");
-    }
-    fb::Estado estado;
-    transaccion_->rollback(&estado);
-    estado.comprobar();
-    transaccion_.soltar();
 }
 
 void Transaccion::terminarPorDefecto()

@@ -7,7 +7,12 @@ namespace trivanta::db {
 class Conexion;
 
 // What happens to a transaction's work when the last query open on it is closed.
-enum class AccionAlCerrar { Nada, CommitRetaining, Commit };
+enum class AccionAlCerrar
+{
+    Nada,
+    CommitRetaining,
+    Commit
+};
 
 // A read-committed, record-version, no-wait transaction on the connection.
 class Transaccion
@@ -18,14 +23,11 @@ public:
     Transaccion(const Transaccion &) = delete;
     Transaccion &operator=(const Transaccion &) = delete;
 
-    Conexion &conexion() const { return conexion_; }
-
     bool activa() const;
     void iniciar();
     void asegurarActiva();
     void commit();
     void commitRetaining();
-    void rollback();
     // The ending when its connection closes: pending work is committed.
     void terminarPorDefecto();
     // Drops the handle without ending it: the server rolls the work back.

@@ -4,14 +4,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 
 namespace trivanta::db {
 namespace {
 
-template <typename T>
-T leerNumero(const std::string &texto, const char *tipo)
+template <typename T> T leerNumero(const std::string &texto, const char *tipo)
 {
     T numero{};
     const char *fin = texto.data() + texto.size();

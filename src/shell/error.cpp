@@ -2,7 +2,9 @@
 
 namespace trivanta {
 
-Error::Error(const std::string &mensaje) : std::runtime_error(mensaje), texto_(mensaje) {}
+Error::Error(const std::string &mensaje) : std::runtime_error(mensaje), texto_(mensaje)
+{
+}
 
 void Error::anyadirContexto(const std::string &contexto)
 {

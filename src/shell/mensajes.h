@@ -24,8 +24,7 @@ public:
     // The database login prompt. Empty when the user cancels or nobody can be asked; the
     // password is used for one connection attempt and kept nowhere.
     virtual std::optional<Credenciales> PedirCredenciales(const std::string &baseDatos,
-                                                          const std::string &usuarioPropuesto)
-        = 0;
+                                                          const std::string &usuarioPropuesto) = 0;
 };
 
 } // namespace trivanta::shell

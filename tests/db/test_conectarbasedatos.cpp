@@ -58,16 +58,20 @@ TEST_F(ConectarBaseDatosTest, OtraRutaCierraLaPrimeraYAbreLaSegunda)
 {
     BaseDatosPrueba segunda(pruebas::Plantilla::Vacia);
     ASSERT_TRUE(datos.ConectarBaseDatos(bd.ruta(), false));
+    datos.qEmpresas.Abrir();
+    EXPECT_EQ(datos.qEmpresas.filas().size(), 2u);
     pruebas::ejecutarSinConfirmar(
-        datos, "INSERT INTO ZONAS (IDZONAS, CODIGO, NOMBRE) VALUES (51, 'Z51', 'Antes de cambiar')");
+        datos,
+        "INSERT INTO ZONAS (IDZONAS, CODIGO, NOMBRE) VALUES (51, 'Z51', 'Antes de cambiar')");
 
     EXPECT_TRUE(datos.ConectarBaseDatos(segunda.ruta(), false));
     EXPECT_EQ(datos.IBDBQuelmarSQL.nombre(), segunda.ruta());
     EXPECT_EQ(Observador(bd.ruta()).entero("SELECT COUNT(*) FROM ZONAS WHERE IDZONAS = 51"), 1);
-    TktIBQuery empresas(datos.IBDBQuelmarSQL, datos.IBTransactionQMSQL, mensajes);
-    empresas.ponerSql({"SELECT COUNT(*) AS CUANTAS FROM EMPRESAS"});
-    empresas.Abrir();
-    EXPECT_EQ(aEntero(empresas.campo("CUANTAS")), 1);
+    // A query left open on the first database is closed with it.
+    EXPECT_FALSE(datos.qEmpresas.activa());
+    datos.qEmpresas.Abrir();
+    EXPECT_EQ(datos.qEmpresas.filas().size(), 1u);
+    datos.qEmpresas.Cerrar();
 }
 
 TEST_F(ConectarBaseDatosTest, UnFalloDaElCodigoDeFirebirdYLaSesionSigueUtil)

@@ -86,8 +86,8 @@ TEST_F(ObtenerCamposTablaTest, LasOfertasSoloCuandoSePiden)
     }
     EXPECT_NE(datos.ObtenerCamposTabla("ARTICULOS", true, false, true).find(":SUPEROFERTAS_WEB"),
               std::string::npos);
-    EXPECT_EQ(datos.ObtenerCamposTabla("ARTICULOS", true, false, true).rfind(
-                  "\"GEN_ID(GENIDARTICULOS, 1)\",:CODIGO,", 0),
+    EXPECT_EQ(datos.ObtenerCamposTabla("ARTICULOS", true, false, true)
+                  .rfind("\"GEN_ID(GENIDARTICULOS, 1)\",:CODIGO,", 0),
               0u);
 }
 

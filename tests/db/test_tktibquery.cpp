@@ -21,9 +21,9 @@ protected:
     }
     void insertarZona(int id)
     {
-        pruebas::ejecutarSinConfirmar(datos, "INSERT INTO ZONAS (IDZONAS, CODIGO, NOMBRE) VALUES (" +
-                                                 std::to_string(id) + ", 'Z" + std::to_string(id) +
-                                                 "', 'Zona de prueba')");
+        pruebas::ejecutarSinConfirmar(
+            datos, "INSERT INTO ZONAS (IDZONAS, CODIGO, NOMBRE) VALUES (" + std::to_string(id) +
+                       ", 'Z" + std::to_string(id) + "', 'Zona de prueba')");
     }
 
     shell::RegistroMensajes mensajes;

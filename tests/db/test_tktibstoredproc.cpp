@@ -49,8 +49,8 @@ TEST_F(TktIBStoredProcTest, NumeraYConfirmaCadaLlamada)
 
 TEST_F(TktIBStoredProcTest, PrepararConfirmaLoPendiente)
 {
-    pruebas::ejecutarSinConfirmar(datos,
-                                  "UPDATE ZONAS SET NOMBRE = 'Sierra norte y valle' WHERE IDZONAS = 1");
+    pruebas::ejecutarSinConfirmar(
+        datos, "UPDATE ZONAS SET NOMBRE = 'Sierra norte y valle' WHERE IDZONAS = 1");
     datos.sObtenerNumeroPedidoVenta.Preparar();
     EXPECT_EQ(aTexto(observador.valor("SELECT NOMBRE FROM ZONAS WHERE IDZONAS = 1")),
               "Sierra norte y valle");

@@ -16,8 +16,9 @@ TEST(Codificacion, IdaYVueltaDeTextoEspanol)
     };
     const std::vector<Caso> casos = {
         {"ascii", "CODIGO 12", "CODIGO 12"},
-        {"acentos y eñe", "Peñalara á ü º", "Pe\xF1"
-                                            "alara \xE1 \xFC \xBA"},
+        {"acentos y eñe", "Peñalara á ü º",
+         "Pe\xF1"
+         "alara \xE1 \xFC \xBA"},
         {"tramo propio de Windows", "€ … “x”", "\x80 \x85 \x93x\x94"},
         {"vacío", "", ""},
     };
@@ -37,7 +38,7 @@ TEST(Codificacion, BytesSinAsignarSobrevivenLaIdaYVuelta)
 TEST(Codificacion, RechazaLoQueLaPaginaNoTiene)
 {
     EXPECT_THROW(aWindows1252("Ω"), Error);
-    EXPECT_THROW(aWindows1252("\xC3"), Error);       // truncated sequence
+    EXPECT_THROW(aWindows1252("\xC3"), Error); // truncated sequence
     EXPECT_THROW(aWindows1252("a\xFF"
                               "b"),
                  Error); // not UTF-8 at all

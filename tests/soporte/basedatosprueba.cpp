@@ -17,15 +17,12 @@ BaseDatosPrueba::BaseDatosPrueba(Plantilla plantilla, const std::string &nombre)
     // A server running as another user must be able to open the copy too.
     std::filesystem::permissions(carpeta_, std::filesystem::perms::all);
     ruta_ = carpeta_ / nombre;
-    std::filesystem::copy_file(plantilla == Plantilla::Demo ? TRIVANTA_PLANTILLA_DEMO
-                                                            : TRIVANTA_PLANTILLA_VACIA,
-                               ruta_);
-    std::filesystem::permissions(ruta_, std::filesystem::perms::owner_read |
-                                            std::filesystem::perms::owner_write |
-                                            std::filesystem::perms::group_read |
-                                            std::filesystem::perms::group_write |
-                                            std::filesystem::perms::others_read |
-                                            std::filesystem::perms::others_write);
+    std::filesystem::copy_file(
+        plantilla == Plantilla::Demo ? TRIVANTA_PLANTILLA_DEMO : TRIVANTA_PLANTILLA_VACIA, ruta_);
+    std::filesystem::permissions(
+        ruta_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                   std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                   std::filesystem::perms::others_read | std::filesystem::perms::others_write);
 }
 
 BaseDatosPrueba::~BaseDatosPrueba()
