@@ -18,3 +18,12 @@ if(TRIVANTA_SANITIZERS)
     target_compile_options(trivanta_options INTERFACE ${_sanitizers})
     target_link_options(trivanta_options INTERFACE ${_sanitizers})
 endif()
+
+# A subsystem library: trivanta_<name> with the alias trivanta::<name>, headers included by
+# folder from src/ ("db/conexion.h").
+function(trivanta_library nombre)
+    add_library(trivanta_${nombre} ${ARGN})
+    add_library(trivanta::${nombre} ALIAS trivanta_${nombre})
+    target_include_directories(trivanta_${nombre} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(trivanta_${nombre} PUBLIC trivanta::options)
+endfunction()

@@ -1,7 +1,7 @@
 #include "tdatostraspasos.h"
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 namespace trivanta::db {
 namespace {
@@ -18,6 +18,41 @@ std::string unirLineas(std::initializer_list<std::string_view> lineas)
     return texto;
 }
 
+std::vector<std::string_view> palabras(std::string_view texto)
+{
+    std::vector<std::string_view> resultado;
+    std::size_t desde = texto.find_first_not_of(' ');
+    while (desde != std::string_view::npos) {
+        const std::size_t hasta = texto.find(' ', desde);
+        resultado.push_back(texto.substr(desde, hasta - desde));
+        desde = texto.find_first_not_of(' ', hasta);
+    }
+    return resultado;
+}
+
+struct Columna
+{
+    std::string nombre;
+    std::string valor;
+};
+
+// "insert into T (c1, c2, ...)" and "values (v1, v2, ...)" on two lines.
+std::string insercion(const std::string &cabecera, const std::vector<Columna> &columnas,
+                      const std::string &valuesYFin)
+{
+    std::string nombres;
+    std::string valores;
+    for (const auto &columna : columnas) {
+        if (!nombres.empty()) {
+            nombres += ", ";
+            valores += ", ";
+        }
+        nombres += columna.nombre;
+        valores += columna.valor;
+    }
+    return cabecera + " (" + nombres + ")\r\n" + valuesYFin + " (" + valores + ")";
+}
+
 std::string insertarLotes(const std::string &tabla, const std::string &columnaLinea)
 {
     return unirLineas(
@@ -28,12 +63,7 @@ std::string insertarLotes(const std::string &tabla, const std::string &columnaLi
 
 std::string insertarArticulo()
 {
-    struct Columna
-    {
-        std::string_view nombre;
-        std::string_view valor;
-    };
-    static constexpr std::array<Columna, 30> columnas = {{
+    const std::vector<Columna> columnas = {
         {"IDARTICULOS", ":IDARTICULOS"},
         {"CODIGO", ":CODIGO"},
         {"NOMBRE", ":NOMBRE"},
@@ -65,157 +95,50 @@ std::string insertarArticulo()
         {"IVA_INTRACOMUNITARIO", ":IVA_INTRACOMUNITARIO"},
         {"ENVIAR_A_PORTAVEN", "1"},
         {"AFECTASTOCK", "1"},
-    }};
-    std::string nombres;
-    std::string valores;
-    for (const auto &columna : columnas) {
-        if (!nombres.empty()) {
-            nombres += ", ";
-            valores += ", ";
-        }
-        nombres += columna.nombre;
-        valores += columna.valor;
-    }
-    return "INSERT INTO ARTICULOS (" + nombres + ")\r\nVALUES (" + valores + ");";
+    };
+    return insercion("INSERT INTO ARTICULOS", columnas, "VALUES") + ";";
 }
 
 std::string insertarPedidoVenta()
 {
-    static constexpr std::array<std::string_view, 66> columnas = {"IDPEDIDOSVENTA",
-                                                                  "NUMERO",
-                                                                  "REFERENCIAPEDIDO",
-                                                                  "FECHAPEDIDO",
-                                                                  "NOMBRECLIENTE",
-                                                                  "RAZONSOCIALCLIENTE",
-                                                                  "DOMICILIOCLIENTE",
-                                                                  "LOCALIDADCLIENTE",
-                                                                  "PROVINCIACLIENTE",
-                                                                  "CODIGOPOSTALCLIENTE",
-                                                                  "NIFCLIENTE",
-                                                                  "ESTADO",
-                                                                  "CAMBIODIVISA",
-                                                                  "PORTES",
-                                                                  "GASTOS",
-                                                                  "IMPORTEENTREGADOINICIAL",
-                                                                  "PORCENTAJEFINANCIACION",
-                                                                  "IMPORTEFINANCIACION",
-                                                                  "TIPODESCUENTOPP",
-                                                                  "IMPORTEDESCUENTOPP",
-                                                                  "PORCENTAJEDESCUENTOPP",
-                                                                  "TIPODESCUENTOCOMERCIAL",
-                                                                  "IMPORTEDESCUENTOCOMERCIAL",
-                                                                  "IMPORTEDESCUENTOLINEAS",
-                                                                  "IMPORTEDESCUENTOS",
-                                                                  "IMPORTEGASTOS",
-                                                                  "IMPORTECOMISIONES",
-                                                                  "IMPORTEBRUTO",
-                                                                  "BASEIMPONIBLE",
-                                                                  "IMPORTEIVA",
-                                                                  "IMPORTERECARGO",
-                                                                  "IMPORTEPEDIDO",
-                                                                  "NOTASPEDIDO",
-                                                                  "NOTASINTERNAS",
-                                                                  "PRECIOSCONIVA",
-                                                                  "APLICARIVASN",
-                                                                  "APLICARRECARGOSN",
-                                                                  "FECHAALTA",
-                                                                  "EMPRESA",
-                                                                  "SERIEDOCUMENTO",
-                                                                  "FORMAPAGO",
-                                                                  "ALMACEN",
-                                                                  "CLIENTE",
-                                                                  "ESTADO2",
-                                                                  "PORTES_FIJOS",
-                                                                  "NIF_EXTRANJERO",
-                                                                  "GDOCUMENTALSN",
-                                                                  "ISP_DOC_ACOGIDO_SN",
-                                                                  "RUTA",
-                                                                  "REGIMENIVA",
-                                                                  "CARTERA",
-                                                                  "MONEDAEMPRESA",
-                                                                  "DIVISA",
-                                                                  "USUARIOALTA",
-                                                                  "PORCENTAJEIVAPORTESGASTOS",
-                                                                  "PORCENTAJERECARGOPORTESGA",
-                                                                  "NIF_NUM_IDENT_PAIS_RESI",
-                                                                  "NIF_CODIGOPAIS",
-                                                                  "NIF_CLAVE_IDENT_PAIS_RESI",
-                                                                  "DIRECCIONENVIO",
-                                                                  "ENVIOA",
-                                                                  "ENVIOA_CPOSTAL",
-                                                                  "FORMAENVIO",
-                                                                  "APLICARDTOSOBREIVA",
-                                                                  "APLICARFINCSOBREIVA",
-                                                                  "PORCENTAJEDESCUENTOCOMER"};
-    std::string nombres;
-    std::string valores;
-    for (const auto columna : columnas) {
-        if (!nombres.empty()) {
-            nombres += ", ";
-            valores += ", ";
-        }
-        nombres += columna;
-        const bool constante = columna == "PORTES_FIJOS" || columna == "GDOCUMENTALSN" ||
-                               columna == "ISP_DOC_ACOGIDO_SN";
-        valores += constante ? std::string("0") : ":PAR" + std::string(columna);
+    constexpr std::string_view nombres =
+        "IDPEDIDOSVENTA NUMERO REFERENCIAPEDIDO FECHAPEDIDO NOMBRECLIENTE RAZONSOCIALCLIENTE "
+        "DOMICILIOCLIENTE LOCALIDADCLIENTE PROVINCIACLIENTE CODIGOPOSTALCLIENTE NIFCLIENTE "
+        "ESTADO CAMBIODIVISA PORTES GASTOS IMPORTEENTREGADOINICIAL PORCENTAJEFINANCIACION "
+        "IMPORTEFINANCIACION TIPODESCUENTOPP IMPORTEDESCUENTOPP PORCENTAJEDESCUENTOPP "
+        "TIPODESCUENTOCOMERCIAL IMPORTEDESCUENTOCOMERCIAL IMPORTEDESCUENTOLINEAS "
+        "IMPORTEDESCUENTOS IMPORTEGASTOS IMPORTECOMISIONES IMPORTEBRUTO BASEIMPONIBLE "
+        "IMPORTEIVA IMPORTERECARGO IMPORTEPEDIDO NOTASPEDIDO NOTASINTERNAS PRECIOSCONIVA "
+        "APLICARIVASN APLICARRECARGOSN FECHAALTA EMPRESA SERIEDOCUMENTO FORMAPAGO ALMACEN "
+        "CLIENTE ESTADO2 PORTES_FIJOS NIF_EXTRANJERO GDOCUMENTALSN ISP_DOC_ACOGIDO_SN RUTA "
+        "REGIMENIVA CARTERA MONEDAEMPRESA DIVISA USUARIOALTA PORCENTAJEIVAPORTESGASTOS "
+        "PORCENTAJERECARGOPORTESGA NIF_NUM_IDENT_PAIS_RESI NIF_CODIGOPAIS "
+        "NIF_CLAVE_IDENT_PAIS_RESI DIRECCIONENVIO ENVIOA ENVIOA_CPOSTAL FORMAENVIO "
+        "APLICARDTOSOBREIVA APLICARFINCSOBREIVA PORCENTAJEDESCUENTOCOMER";
+    std::vector<Columna> columnas;
+    for (const auto nombre : palabras(nombres)) {
+        const bool constante =
+            nombre == "PORTES_FIJOS" || nombre == "GDOCUMENTALSN" || nombre == "ISP_DOC_ACOGIDO_SN";
+        columnas.push_back({std::string(nombre), constante ? "0" : ":PAR" + std::string(nombre)});
     }
-    return "insert into PEDIDOSVENTA (" + nombres + ")\r\nvalues (" + valores + ")";
+    return insercion("insert into PEDIDOSVENTA", columnas, "values");
 }
 
 std::string insertarLineaPedidoVenta()
 {
-    static constexpr std::array<std::string_view, 50> parametros = {"NUMEROLINEA",
-                                                                    "NOMBREARTICULO",
-                                                                    "CANTIDADPEDIDASTOCK1",
-                                                                    "CANTIDADPEDIDASTOCK2",
-                                                                    "CANTIDADSERVIDASTOCK1",
-                                                                    "CANTIDADSERVIDASTOCK2",
-                                                                    "PRECIO",
-                                                                    "PRECIODIVISA",
-                                                                    "PORCENTAJEIVA",
-                                                                    "PORCENTAJERECARGO",
-                                                                    "DESCUENTO1",
-                                                                    "DESCUENTO2",
-                                                                    "DESCUENTO3",
-                                                                    "PORCENTAJEDESCUENTOS",
-                                                                    "IMPORTEDESCUENTOS",
-                                                                    "IMPORTEIVA",
-                                                                    "IMPORTERECARGO",
-                                                                    "IMPORTEBRUTO",
-                                                                    "BASEIMPONIBLE",
-                                                                    "IMPORTELINEA",
-                                                                    "BASECOMISION",
-                                                                    "IMPORTECOMISIONES",
-                                                                    "CANTIDADFORMATO",
-                                                                    "UNIDADESFORMATOSTOCK1",
-                                                                    "UNIDADESFORMATOSTOCK2",
-                                                                    "CANTIDADCAJAS",
-                                                                    "UNIDADESCAJA",
-                                                                    "NUMEROBULTOS",
-                                                                    "UNIDADESSUELTAS",
-                                                                    "ESTADO",
-                                                                    "OBSERVACIONES",
-                                                                    "TIPODEVOLUCION",
-                                                                    "PRECIOMEDIOCOSTE",
-                                                                    "PORCENTAJEMINMARGEN",
-                                                                    "PEDIDOVENTA",
-                                                                    "ARTICULO",
-                                                                    "IVA",
-                                                                    "ALMACEN",
-                                                                    "CAUSADEVOLUCION",
-                                                                    "FORMATO",
-                                                                    "LARGO",
-                                                                    "ANCHO",
-                                                                    "ALTO",
-                                                                    "UNIDADES",
-                                                                    "TIPODIMENSIONARTICULO",
-                                                                    "FECHAENTREGA",
-                                                                    "CANTIDADCANCELADASTOCK1",
-                                                                    "CANTIDADCANCELADASTOCK2",
-                                                                    "CANTIDADALBARANARSTOCK1",
-                                                                    "CANTIDADALBARANARSTOCK2"};
+    constexpr std::string_view parametros =
+        "NUMEROLINEA NOMBREARTICULO CANTIDADPEDIDASTOCK1 CANTIDADPEDIDASTOCK2 "
+        "CANTIDADSERVIDASTOCK1 CANTIDADSERVIDASTOCK2 PRECIO PRECIODIVISA PORCENTAJEIVA "
+        "PORCENTAJERECARGO DESCUENTO1 DESCUENTO2 DESCUENTO3 PORCENTAJEDESCUENTOS "
+        "IMPORTEDESCUENTOS IMPORTEIVA IMPORTERECARGO IMPORTEBRUTO BASEIMPONIBLE IMPORTELINEA "
+        "BASECOMISION IMPORTECOMISIONES CANTIDADFORMATO UNIDADESFORMATOSTOCK1 "
+        "UNIDADESFORMATOSTOCK2 CANTIDADCAJAS UNIDADESCAJA NUMEROBULTOS UNIDADESSUELTAS ESTADO "
+        "OBSERVACIONES TIPODEVOLUCION PRECIOMEDIOCOSTE PORCENTAJEMINMARGEN PEDIDOVENTA "
+        "ARTICULO IVA ALMACEN CAUSADEVOLUCION FORMATO LARGO ANCHO ALTO UNIDADES "
+        "TIPODIMENSIONARTICULO FECHAENTREGA CANTIDADCANCELADASTOCK1 CANTIDADCANCELADASTOCK2 "
+        "CANTIDADALBARANARSTOCK1 CANTIDADALBARANARSTOCK2";
     std::string texto = "EXECUTE PROCEDURE PRINSERTARLINEAPEDIDOVENTA(";
-    for (const auto parametro : parametros) {
+    for (const auto parametro : palabras(parametros)) {
         texto += ":" + std::string(parametro) + ", ";
     }
     return texto + "0);";

@@ -59,11 +59,16 @@ Firebird::ITransaction *Transaccion::handle()
     return transaccion_.get();
 }
 
-void Transaccion::commit()
+void Transaccion::exigirActiva() const
 {
     if (!activa()) {
         throw Error("La transacción no está activa");
     }
+}
+
+void Transaccion::commit()
+{
+    exigirActiva();
     fb::Estado estado;
     transaccion_->commit(&estado);
     estado.comprobar();
@@ -72,9 +77,7 @@ void Transaccion::commit()
 
 void Transaccion::commitRetaining()
 {
-    if (!activa()) {
-        throw Error("La transacción no está activa");
-    }
+    exigirActiva();
     fb::Estado estado;
     transaccion_->commitRetaining(&estado);
     estado.comprobar();

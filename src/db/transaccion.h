@@ -47,6 +47,8 @@ public:
     void consultaOlvidada();
 
 private:
+    void exigirActiva() const;
+
     Conexion &conexion_;
     fb::Propio<Firebird::ITransaction> transaccion_;
     unsigned generacion_ = 0;

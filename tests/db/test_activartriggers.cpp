@@ -1,5 +1,5 @@
-#include "soporte/basedatosprueba.h"
 #include "soporte/consultas.h"
+#include "soporte/datosconectados.h"
 
 #include "db/tdatostraspasos.h"
 #include "shell/registromensajes.h"
@@ -14,11 +14,9 @@ constexpr const char *kTriggersInactivos =
     "(RDB$TRIGGER_NAME LIKE 'TRINTERVALOSTARIFASARTICULOS%' OR "
     "RDB$TRIGGER_NAME LIKE 'TRTARIFASARTICULOS2%' OR RDB$TRIGGER_NAME LIKE 'TRARTICULOS6%')";
 
-class ActivarTriggersTest : public ::testing::Test
+class ActivarTriggersTest : public pruebas::DatosConectadosTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(datos.ConectarBaseDatos(bd.ruta(), false)); }
-
     // Inserts an article the way the import does, with a statement that stays prepared.
     void insertarArticulo(std::int64_t id)
     {
@@ -33,9 +31,6 @@ protected:
                                  std::to_string(id));
     }
 
-    shell::RegistroMensajes mensajes;
-    TDatosTraspasos datos{mensajes};
-    pruebas::BaseDatosPrueba bd;
     pruebas::Observador observador{bd.ruta()};
     Sentencia insercion{datos.IBDBQuelmarSQL, datos.IBTransactionQMSQL};
 };

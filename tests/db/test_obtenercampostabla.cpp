@@ -1,5 +1,5 @@
-#include "soporte/basedatosprueba.h"
 #include "soporte/consultas.h"
+#include "soporte/datosconectados.h"
 
 #include "db/tdatostraspasos.h"
 #include "shell/registromensajes.h"
@@ -9,15 +9,7 @@
 namespace trivanta::db {
 namespace {
 
-class ObtenerCamposTablaTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(datos.ConectarBaseDatos(bd.ruta(), false)); }
-
-    shell::RegistroMensajes mensajes;
-    TDatosTraspasos datos{mensajes};
-    pruebas::BaseDatosPrueba bd;
-};
+using ObtenerCamposTablaTest = pruebas::DatosConectadosTest;
 
 TEST_F(ObtenerCamposTablaTest, LasTresFormasDeLaLista)
 {

@@ -1,5 +1,5 @@
-#include "soporte/basedatosprueba.h"
 #include "soporte/consultas.h"
+#include "soporte/datosconectados.h"
 
 #include "db/tdatostraspasos.h"
 #include "shell/errorbasedatos.h"
@@ -14,11 +14,9 @@ namespace {
 
 using namespace std::chrono;
 
-class SentenciaTest : public ::testing::Test
+class SentenciaTest : public pruebas::DatosConectadosTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(datos.ConectarBaseDatos(bd.ruta(), false)); }
-
     std::unique_ptr<Sentencia> nueva(const std::string &sql)
     {
         auto sentencia =
@@ -26,10 +24,6 @@ protected:
         sentencia->ponerSql(sql);
         return sentencia;
     }
-
-    shell::RegistroMensajes mensajes;
-    TDatosTraspasos datos{mensajes};
-    pruebas::BaseDatosPrueba bd;
 };
 
 TEST_F(SentenciaTest, CadaTipoVaYVuelveIntacto)

@@ -1,5 +1,5 @@
-#include "soporte/basedatosprueba.h"
 #include "soporte/consultas.h"
+#include "soporte/datosconectados.h"
 
 #include "db/tdatostraspasos.h"
 #include "shell/errorbasedatos.h"
@@ -10,11 +10,9 @@
 namespace trivanta::db {
 namespace {
 
-class TktIBStoredProcTest : public ::testing::Test
+class TktIBStoredProcTest : public pruebas::DatosConectadosTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(datos.ConectarBaseDatos(bd.ruta(), false)); }
-
     void pedirNumero(std::int64_t serie, std::int64_t actualizar)
     {
         auto &procedimiento = datos.sObtenerNumeroPedidoVenta;
@@ -25,9 +23,6 @@ protected:
         procedimiento.Ejecutar();
     }
 
-    shell::RegistroMensajes mensajes;
-    TDatosTraspasos datos{mensajes};
-    pruebas::BaseDatosPrueba bd;
     pruebas::Observador observador{bd.ruta()};
 };
 
