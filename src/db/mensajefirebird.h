@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/firebird.h"
-#include "db/valor.h"
+#include "shell/valor.h"
 
 #include <vector>
 

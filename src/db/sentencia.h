@@ -2,7 +2,7 @@
 
 #include "db/firebird.h"
 #include "db/parametrosnombrados.h"
-#include "db/valor.h"
+#include "shell/valor.h"
 
 #include <optional>
 #include <string>

@@ -77,7 +77,7 @@ TEST_F(SentenciaTest, LasComillasDoblesSonLiteralesEnDialectoUno)
     auto ahora = nueva("SELECT CAST(\"NOW\" AS TIMESTAMP) AS MOMENTO FROM RDB$DATABASE");
     ahora->ejecutar();
     ASSERT_TRUE(ahora->siguiente());
-    EXPECT_LT(abs(duration_cast<seconds>(std::get<FechaHora>(ahora->campo("MOMENTO")) - db::ahora())
+    EXPECT_LT(abs(duration_cast<seconds>(std::get<FechaHora>(ahora->campo("MOMENTO")) - trivanta::ahora())
                       .count()),
               5);
 }

@@ -7,7 +7,7 @@ Observador::Observador(const std::string &ruta)
     datos_.ConectarBaseDatos(ruta, false);
 }
 
-db::Valor Observador::valor(const std::string &sql)
+Valor Observador::valor(const std::string &sql)
 {
     // A fresh transaction per question, so that every committed change is seen.
     if (datos_.IBTransactionQMSQL.activa()) {
@@ -19,7 +19,7 @@ db::Valor Observador::valor(const std::string &sql)
     if (!consulta.siguiente()) {
         return {};
     }
-    db::Valor resultado = consulta.fila().front();
+    Valor resultado = consulta.fila().front();
     consulta.cerrar();
     return resultado;
 }

@@ -13,8 +13,8 @@ class Observador
 public:
     explicit Observador(const std::string &ruta);
     // The value of the first column of the first row, or null when there is none.
-    db::Valor valor(const std::string &sql);
-    std::int64_t entero(const std::string &sql) { return db::aEntero(valor(sql)); }
+    Valor valor(const std::string &sql);
+    std::int64_t entero(const std::string &sql) { return aEntero(valor(sql)); }
 
 private:
     shell::RegistroMensajes mensajes_;

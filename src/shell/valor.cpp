@@ -1,13 +1,13 @@
 #include "valor.h"
 
-#include "shell/error.h"
+#include "error.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
-namespace trivanta::db {
+namespace trivanta {
 namespace {
 
 template <typename T> T leerNumero(const std::string &texto, const char *tipo)
@@ -102,4 +102,4 @@ FechaHora ahora()
            ms;
 }
 
-} // namespace trivanta::db
+} // namespace trivanta

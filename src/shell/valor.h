@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-namespace trivanta::db {
+namespace trivanta {
 
 // A wall-clock moment without time zone, as the suite stores it (dialect-1 DATE).
 using FechaHora = std::chrono::local_time<std::chrono::milliseconds>;
@@ -33,4 +33,4 @@ std::string aTexto(const Valor &valor);
 
 FechaHora ahora();
 
-} // namespace trivanta::db
+} // namespace trivanta
