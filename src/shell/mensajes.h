@@ -5,6 +5,10 @@
 
 namespace trivanta::shell {
 
+// The kinds of the standard message box, each with its caption ("Aviso", "Error",
+// "Información", "Confirmación") and sound.
+enum class TipoMensaje { Aviso, Error, Informacion, Confirmacion, Personalizado };
+
 struct Credenciales
 {
     std::string usuario;
@@ -20,6 +24,9 @@ public:
 
     // A plain message box: the text and an OK button.
     virtual void MostrarTexto(const std::string &texto) = 0;
+
+    // The standard message box of a kind, with an OK button.
+    virtual void MostrarMensaje(const std::string &texto, TipoMensaje tipo) = 0;
 
     // The database login prompt. Empty when the user cancels or nobody can be asked; the
     // password is used for one connection attempt and kept nowhere.

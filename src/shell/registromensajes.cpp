@@ -7,6 +7,11 @@ void RegistroMensajes::MostrarTexto(const std::string &texto)
     textos.push_back(texto);
 }
 
+void RegistroMensajes::MostrarMensaje(const std::string &texto, TipoMensaje tipo)
+{
+    mensajes.push_back({texto, tipo});
+}
+
 std::optional<Credenciales> RegistroMensajes::PedirCredenciales(const std::string &baseDatos,
                                                                 const std::string &)
 {

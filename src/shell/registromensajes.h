@@ -14,6 +14,7 @@ class RegistroMensajes : public Mensajes
 {
 public:
     void MostrarTexto(const std::string &texto) override;
+    void MostrarMensaje(const std::string &texto, TipoMensaje tipo) override;
     std::optional<Credenciales> PedirCredenciales(const std::string &baseDatos,
                                                   const std::string &usuarioPropuesto) override;
 
@@ -21,7 +22,14 @@ public:
     // answer left the prompt is cancelled.
     void responderCredenciales(std::optional<Credenciales> respuesta);
 
+    struct Mensaje
+    {
+        std::string texto;
+        TipoMensaje tipo;
+    };
+
     std::vector<std::string> textos;
+    std::vector<Mensaje> mensajes;
     std::vector<std::string> peticionesCredenciales;
 
 private:

@@ -14,7 +14,7 @@ using FechaHora = std::chrono::local_time<std::chrono::milliseconds>;
 struct Binario
 {
     std::string bytes;
-    bool operator==(const Binario &) const = default;
+    auto operator<=>(const Binario &) const = default;
 };
 
 // One column or parameter value: null, integer, floating point, text (UTF-8), moment or bytes.

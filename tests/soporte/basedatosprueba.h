@@ -1,15 +1,13 @@
 #pragma once
 
+#include "soporte/carpetaprueba.h"
+
 #include <filesystem>
 #include <string>
 
 namespace trivanta::pruebas {
 
-enum class Plantilla
-{
-    Demo,
-    Vacia
-};
+enum class Plantilla { Demo, Vacia };
 
 // A fresh copy of a sample database in a folder of its own, removed with the object.
 class BaseDatosPrueba
@@ -17,15 +15,12 @@ class BaseDatosPrueba
 public:
     explicit BaseDatosPrueba(Plantilla plantilla = Plantilla::Demo,
                              const std::string &nombre = "empresa.fdb");
-    ~BaseDatosPrueba();
-    BaseDatosPrueba(const BaseDatosPrueba &) = delete;
-    BaseDatosPrueba &operator=(const BaseDatosPrueba &) = delete;
 
-    const std::filesystem::path &carpeta() const { return carpeta_; }
+    const std::filesystem::path &carpeta() const { return carpeta_.ruta(); }
     std::string ruta() const { return ruta_.string(); }
 
 private:
-    std::filesystem::path carpeta_;
+    CarpetaPrueba carpeta_;
     std::filesystem::path ruta_;
 };
 
