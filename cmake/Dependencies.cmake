@@ -12,3 +12,7 @@ include(GoogleTest)
 
 find_program(ISQL_FB NAMES isql-fb REQUIRED)
 find_program(GFIX_FB NAMES gfix REQUIRED)
+
+find_package(EXPAT REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET GLOBAL libzip)

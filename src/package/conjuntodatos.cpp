@@ -27,8 +27,10 @@ int comparar(const Valor &a, const Valor &b)
     if (esNulo(a) || esNulo(b)) {
         return static_cast<int>(!esNulo(a)) - static_cast<int>(!esNulo(b));
     }
-    const bool numeroA = std::holds_alternative<std::int64_t>(a) || std::holds_alternative<double>(a);
-    const bool numeroB = std::holds_alternative<std::int64_t>(b) || std::holds_alternative<double>(b);
+    const bool numeroA =
+        std::holds_alternative<std::int64_t>(a) || std::holds_alternative<double>(a);
+    const bool numeroB =
+        std::holds_alternative<std::int64_t>(b) || std::holds_alternative<double>(b);
     if (numeroA && numeroB) {
         if (std::holds_alternative<std::int64_t>(a) && std::holds_alternative<std::int64_t>(b)) {
             const auto x = std::get<std::int64_t>(a);
@@ -265,7 +267,7 @@ void ConjuntoDatos::cargar(const std::filesystem::path &fichero)
 }
 
 std::optional<std::filesystem::path> buscarFicheroTabla(const std::filesystem::path &carpeta,
-                                                       std::string_view tabla)
+                                                        std::string_view tabla)
 {
     const std::string buscado = std::string(tabla) + ".xml";
     for (const auto &nombre : {buscado, std::string(tabla) + ".XML"}) {

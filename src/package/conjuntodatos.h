@@ -65,7 +65,7 @@ private:
 
 // Where the reader finds a table's file in a folder, whatever the case of its ".xml".
 std::optional<std::filesystem::path> buscarFicheroTabla(const std::filesystem::path &carpeta,
-                                                       std::string_view tabla);
+                                                        std::string_view tabla);
 
 Almacen almacenDe(const DefinicionCampo &campo);
 

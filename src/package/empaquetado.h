@@ -7,7 +7,11 @@
 
 namespace trivanta::paquete {
 
-enum class TipoExportacion { Articulos, Clientes };
+enum class TipoExportacion
+{
+    Articulos,
+    Clientes
+};
 
 // Packs the data-packet files of the kind's table list that exist in the package's folder into
 // the package, and deletes them once the package is complete. False, with the reason shown,

@@ -34,7 +34,8 @@ EscritorPaquete::EscritorPaquete(std::filesystem::path destino, std::vector<Defi
         fallo(std::strerror(errno));
     }
     buffer_.reserve(kVolcado + (1 << 16));
-    buffer_ += "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+    buffer_ +=
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
     for (const auto &campo : campos_) {
         atributos_.push_back(nombreAtributo(campo.nombre));
         buffer_ += "<FIELD attrname=\"";
@@ -55,7 +56,8 @@ EscritorPaquete::EscritorPaquete(std::filesystem::path destino, std::vector<Defi
             buffer_ += " DECIMALS=\"" + std::to_string(campo.decimales) + '"';
         }
         if (campo.tipo == TipoCampo::BinHex) {
-            buffer_ += " SUBTYPE=\"" + (campo.subtipo.empty() ? std::string("Binary") : campo.subtipo) + '"';
+            buffer_ += " SUBTYPE=\"" +
+                       (campo.subtipo.empty() ? std::string("Binary") : campo.subtipo) + '"';
         }
         if (campo.requerido) {
             buffer_ += " required=\"true\"";
@@ -79,7 +81,8 @@ void EscritorPaquete::escribirFila(std::span<const Valor> valores)
         try {
             anyadirValor(buffer_, valores[c], campos_[c]);
         } catch (Error &error) {
-            error.anyadirContexto("Fila " + std::to_string(filas_) + ", campo " + campos_[c].nombre);
+            error.anyadirContexto("Fila " + std::to_string(filas_) + ", campo " +
+                                  campos_[c].nombre);
             throw;
         }
         buffer_ += '"';

@@ -38,8 +38,7 @@ void FicheroTemporal::colocar()
     std::error_code error;
     std::filesystem::rename(ruta_, destino_, error);
     if (error) {
-        throw Error("No se pudo escribir el fichero " + destino_.string() + ": " +
-                    error.message());
+        throw Error("No se pudo escribir el fichero " + destino_.string() + ": " + error.message());
     }
     ruta_.clear();
 }

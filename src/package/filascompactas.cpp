@@ -124,9 +124,8 @@ void FilasCompactas::terminarFila(std::size_t reemplaza)
         }
     }
     unsigned char *destino = reservar(total);
-    const std::uint64_t posicion =
-        (static_cast<std::uint64_t>(bloques_.size() - 1) << 32) |
-        static_cast<std::uint64_t>(destino - bloques_.back().get());
+    const std::uint64_t posicion = (static_cast<std::uint64_t>(bloques_.size() - 1) << 32) |
+                                   static_cast<std::uint64_t>(destino - bloques_.back().get());
     std::memset(destino, 0, mapa);
     unsigned char *p = destino + mapa;
     for (std::size_t c = 0; c < almacenes_.size(); ++c) {
@@ -176,8 +175,7 @@ void FilasCompactas::leer(std::size_t fila, std::vector<Valor> &valores) const
             break;
         }
         case Almacen::Momento:
-            valores[c] =
-                FechaHora{kDiaCero} + std::chrono::milliseconds{deszigzag(leerVarint(p))};
+            valores[c] = FechaHora{kDiaCero} + std::chrono::milliseconds{deszigzag(leerVarint(p))};
             break;
         case Almacen::Texto:
         case Almacen::Bytes: {

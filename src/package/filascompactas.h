@@ -10,7 +10,14 @@
 namespace trivanta::paquete {
 
 // How a column's values are kept in memory.
-enum class Almacen : std::uint8_t { Entero, Doble, Momento, Texto, Bytes };
+enum class Almacen : std::uint8_t
+{
+    Entero,
+    Doble,
+    Momento,
+    Texto,
+    Bytes
+};
 
 // The rows of a table packed into large blocks: a bitmap of the columns present, then each
 // present value in column order (integers and moments as variable-length numbers, doubles as

@@ -121,12 +121,14 @@ void anyadirDoble(std::string &destino, double valor, bool conExponente)
         return;
     }
     char texto[64];
-    auto resultado = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific);
+    auto resultado =
+        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific);
     std::string_view cientifico(texto, static_cast<std::size_t>(resultado.ptr - texto));
     std::size_t posicionE = cientifico.find('e');
     if (posicionE - (cientifico[0] == '-' ? 1 : 0) > 17) {
         // More than 16 significant digits are needed to be exact: 16 it is.
-        resultado = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific, 15);
+        resultado =
+            std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific, 15);
         cientifico = std::string_view(texto, static_cast<std::size_t>(resultado.ptr - texto));
         posicionE = cientifico.find('e');
     }

@@ -85,7 +85,8 @@ void aBytes(std::string_view utf8, std::string &bytes)
         if (b < 0x80) {
             bytes += static_cast<char>(b);
         } else if ((b == 0xC2 || b == 0xC3) && i + 1 < utf8.size()) {
-            bytes += static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+            bytes += static_cast<char>(((b & 0x03) << 6) |
+                                       (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
             ++i;
         } else {
             // Only a character reference above 255 gets here (&#8364; for the euro sign).
@@ -111,7 +112,9 @@ const char *atributo(const char **atributos, std::string_view nombre)
 
 } // namespace
 
-LectorPaquete::LectorPaquete(ConjuntoDatos &destino) : destino_(destino) {}
+LectorPaquete::LectorPaquete(ConjuntoDatos &destino) : destino_(destino)
+{
+}
 
 void LectorPaquete::leer(const std::filesystem::path &fichero)
 {
@@ -131,8 +134,8 @@ void LectorPaquete::leer(const std::filesystem::path &fichero)
                 throw Error("No se puede leer el fichero " + fichero.string());
             }
             const bool ultimo = leidos < static_cast<std::size_t>(kTrozo);
-            const XML_Status estado =
-                XML_ParseBuffer(analizador, static_cast<int>(leidos), ultimo ? XML_TRUE : XML_FALSE);
+            const XML_Status estado = XML_ParseBuffer(analizador, static_cast<int>(leidos),
+                                                      ultimo ? XML_TRUE : XML_FALSE);
             if (estado != XML_STATUS_OK || ultimo) {
                 return estado;
             }
@@ -143,7 +146,8 @@ void LectorPaquete::leer(const std::filesystem::path &fichero)
 void LectorPaquete::leerMemoria(std::string_view contenido, const std::string &nombre)
 {
     analizar(nombre, [&](XML_Parser analizador) {
-        return XML_Parse(analizador, contenido.data(), static_cast<int>(contenido.size()), XML_TRUE);
+        return XML_Parse(analizador, contenido.data(), static_cast<int>(contenido.size()),
+                         XML_TRUE);
     });
 }
 
@@ -233,11 +237,13 @@ void LectorPaquete::definirCampo(const char **atributos)
         throw Error("el campo " + campo.nombre + " tiene un tipo desconocido: " + palabra);
     }
     campo.tipo = *tipo;
-    for (const auto &[clave, destino] : {std::pair{"WIDTH", &campo.ancho}, {"DECIMALS", &campo.decimales}}) {
+    for (const auto &[clave, destino] :
+         {std::pair{"WIDTH", &campo.ancho}, {"DECIMALS", &campo.decimales}}) {
         if (const char *texto = atributo(atributos, clave)) {
             const auto numero = leerEntero(texto);
             if (!numero || *numero < 0 || *numero > 1'000'000'000) {
-                throw Error("el campo " + campo.nombre + " tiene un " + clave + " no válido: " + texto);
+                throw Error("el campo " + campo.nombre + " tiene un " + clave +
+                            " no válido: " + texto);
             }
             *destino = static_cast<int>(*numero);
         }

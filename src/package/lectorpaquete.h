@@ -28,8 +28,7 @@ public:
     void finElemento(const char *nombre);
 
 private:
-    template <typename Alimentar>
-    void analizar(const std::string &nombre, Alimentar alimentar);
+    template <typename Alimentar> void analizar(const std::string &nombre, Alimentar alimentar);
     void definirCampo(const char **atributos);
     void leerParametros(const char **atributos);
     void leerFila(const char **atributos);

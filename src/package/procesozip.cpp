@@ -5,8 +5,8 @@
 
 #include <zip.h>
 
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace trivanta::paquete {
@@ -249,7 +249,8 @@ bool ProcesoZIP::descomprimir()
         }
         total += dato.size;
         if (total > kMaximoDescomprimido ||
-            (dato.size > kMinimoParaRatio && dato.size / std::max<zip_uint64_t>(dato.comp_size, 1) > kRatioMaximo)) {
+            (dato.size > kMinimoParaRatio &&
+             dato.size / std::max<zip_uint64_t>(dato.comp_size, 1) > kRatioMaximo)) {
             error("El paquete " + archivo_.string() +
                   " descomprimido ocuparía demasiado; no se extrae");
             return false;
@@ -299,7 +300,7 @@ bool ProcesoZIP::descomprimir()
                 return false;
             }
             salida.write(trozo.data(), leidos);
-            if (datos[i].size > 0) {
+            if (escritos < datos[i].size) {
                 avance(static_cast<int>(escritos * 100 / datos[i].size));
             }
         }

@@ -4,7 +4,11 @@
 
 namespace trivanta::paquete {
 
-enum class ModoZIP { Comprimir, Descomprimir };
+enum class ModoZIP
+{
+    Comprimir,
+    Descomprimir
+};
 
 // Where the progress of packing and unpacking is shown (the progress window, or nothing).
 class ObservadorProgresoZIP

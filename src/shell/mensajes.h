@@ -7,7 +7,14 @@ namespace trivanta::shell {
 
 // The kinds of the standard message box, each with its caption ("Aviso", "Error",
 // "Información", "Confirmación") and sound.
-enum class TipoMensaje { Aviso, Error, Informacion, Confirmacion, Personalizado };
+enum class TipoMensaje
+{
+    Aviso,
+    Error,
+    Informacion,
+    Confirmacion,
+    Personalizado
+};
 
 struct Credenciales
 {

@@ -91,12 +91,33 @@ constexpr std::array<TablaTraspaso, 4> kPartesAlmacen = {{
 
 } // namespace
 
-std::span<const TablaTraspaso> TablasArticulos() { return kArticulos; }
-std::span<const TablaTraspaso> TablasClientes() { return kClientes; }
-std::span<const TablaTraspaso> TablasAlbaranesVenta() { return kAlbaranesVenta; }
-std::span<const TablaTraspaso> TablasLineasAlbaranesVenta() { return kLineasAlbaranesVenta; }
-std::span<const TablaTraspaso> TablasAlbaranesCompra() { return kAlbaranesCompra; }
-std::span<const TablaTraspaso> TablasLineasAlbaranesCompra() { return kLineasAlbaranesCompra; }
-std::span<const TablaTraspaso> TablasPartesAlmacen() { return kPartesAlmacen; }
+std::span<const TablaTraspaso> TablasArticulos()
+{
+    return kArticulos;
+}
+std::span<const TablaTraspaso> TablasClientes()
+{
+    return kClientes;
+}
+std::span<const TablaTraspaso> TablasAlbaranesVenta()
+{
+    return kAlbaranesVenta;
+}
+std::span<const TablaTraspaso> TablasLineasAlbaranesVenta()
+{
+    return kLineasAlbaranesVenta;
+}
+std::span<const TablaTraspaso> TablasAlbaranesCompra()
+{
+    return kAlbaranesCompra;
+}
+std::span<const TablaTraspaso> TablasLineasAlbaranesCompra()
+{
+    return kLineasAlbaranesCompra;
+}
+std::span<const TablaTraspaso> TablasPartesAlmacen()
+{
+    return kPartesAlmacen;
+}
 
 } // namespace trivanta

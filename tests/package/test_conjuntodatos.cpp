@@ -31,14 +31,13 @@ ConjuntoDatos conjuntoDeEjemplo()
 {
     ConjuntoDatos datos;
     datos.definirCampos(camposDeEjemplo());
-    datos.anyadirFila(std::vector<Valor>{
-        std::int64_t{1}, std::string("A<&>\"'"), 12.5, kMarzo4,
-        std::string("línea 1\r\nlínea 2\t\\ 5€"), std::int64_t{1},
-        Binario{std::string("BM\0\x01", 4)}});
-    datos.anyadirFila(std::vector<Valor>{
-        std::int64_t{2}, Valor{}, -0.001,
-        kMarzo4 + hours{15} + minutes{8} + seconds{5} + milliseconds{123}, Valor{},
-        std::int64_t{0}, Valor{}});
+    datos.anyadirFila(std::vector<Valor>{std::int64_t{1}, std::string("A<&>\"'"), 12.5, kMarzo4,
+                                         std::string("línea 1\r\nlínea 2\t\\ 5€"), std::int64_t{1},
+                                         Binario{std::string("BM\0\x01", 4)}});
+    datos.anyadirFila(
+        std::vector<Valor>{std::int64_t{2}, Valor{}, -0.001,
+                           kMarzo4 + hours{15} + minutes{8} + seconds{5} + milliseconds{123},
+                           Valor{}, std::int64_t{0}, Valor{}});
     datos.anyadirFila(std::vector<Valor>(7));
     return datos;
 }
@@ -101,24 +100,28 @@ TEST(ConjuntoDatos, IdaYVueltaDeCadaTipo)
 TEST(ConjuntoDatos, LeeLoQueEscribenOtrasInstalaciones)
 {
     CarpetaPrueba carpeta;
-    escribirFichero(carpeta / "TABLA.XML",
-                    "<?xml version='1.0' standalone='yes'?>\r\n"
-                    "<DATAPACKET Version='2.0'>\r\n <METADATA>\r\n  <FIELDS>\r\n"
-                    "   <FIELD attrname='A' fieldtype='i1'/><FIELD attrname='B' fieldtype='i8'/>\r\n"
-                    "   <FIELD attrname='C' fieldtype='ui1'/><FIELD attrname='D' fieldtype='ui2'/>\r\n"
-                    "   <FIELD attrname='E' fieldtype='ui4' readonly='true' hidden='true'/>\r\n"
-                    "   <FIELD attrname='F' fieldtype='fixed' WIDTH='15' DECIMALS='2'/>\r\n"
-                    "   <FIELD attrname='G' fieldtype='SQLdateTime'/><FIELD attrname='H' fieldtype='date'/>\r\n"
-                    "   <FIELD attrname='I' fieldtype='time'/><FIELD attrname='J' fieldtype='string.uni' WIDTH='10'/>\r\n"
-                    "   <FIELD attrname='K' fieldtype='boolean'/><FIELD attrname='L' fieldtype='bin.hex' SUBTYPE='Text'/>\r\n"
-                    "   <FIELD attrname='Precio_neto' fieldname='Precio neto' fieldtype='r8' linkfield='true'/>\r\n"
-                    "  </FIELDS>\r\n  <PARAMS LCID='3082' DEFAULT_ORDER='1'/>\r\n </METADATA>\r\n"
-                    " <ROWDATA>\r\n"
-                    "  <ROW A='-5' B='9000000000' C='200' D='65000' E='4000000000' F='1234.56'\r\n"
-                    "       G='20250101T08:00:00000' H='20250102' I='12:30:15500' J='&#209;o&#8364;'\r\n"
-                    "       K='TRUE' L='Q2HxYQ==' Precio_neto='1.5E3'/>\r\n"
-                    "  <ROW K='FALSE' />\r\n"
-                    " </ROWDATA>\r\n</DATAPACKET>\r\n");
+    escribirFichero(
+        carpeta / "TABLA.XML",
+        "<?xml version='1.0' standalone='yes'?>\r\n"
+        "<DATAPACKET Version='2.0'>\r\n <METADATA>\r\n  <FIELDS>\r\n"
+        "   <FIELD attrname='A' fieldtype='i1'/><FIELD attrname='B' fieldtype='i8'/>\r\n"
+        "   <FIELD attrname='C' fieldtype='ui1'/><FIELD attrname='D' fieldtype='ui2'/>\r\n"
+        "   <FIELD attrname='E' fieldtype='ui4' readonly='true' hidden='true'/>\r\n"
+        "   <FIELD attrname='F' fieldtype='fixed' WIDTH='15' DECIMALS='2'/>\r\n"
+        "   <FIELD attrname='G' fieldtype='SQLdateTime'/><FIELD attrname='H' fieldtype='date'/>\r\n"
+        "   <FIELD attrname='I' fieldtype='time'/><FIELD attrname='J' fieldtype='string.uni' "
+        "WIDTH='10'/>\r\n"
+        "   <FIELD attrname='K' fieldtype='boolean'/><FIELD attrname='L' fieldtype='bin.hex' "
+        "SUBTYPE='Text'/>\r\n"
+        "   <FIELD attrname='Precio_neto' fieldname='Precio neto' fieldtype='r8' "
+        "linkfield='true'/>\r\n"
+        "  </FIELDS>\r\n  <PARAMS LCID='3082' DEFAULT_ORDER='1'/>\r\n </METADATA>\r\n"
+        " <ROWDATA>\r\n"
+        "  <ROW A='-5' B='9000000000' C='200' D='65000' E='4000000000' F='1234.56'\r\n"
+        "       G='20250101T08:00:00000' H='20250102' I='12:30:15500' J='&#209;o&#8364;'\r\n"
+        "       K='TRUE' L='Q2HxYQ==' Precio_neto='1.5E3'/>\r\n"
+        "  <ROW K='FALSE' />\r\n"
+        " </ROWDATA>\r\n</DATAPACKET>\r\n");
     const auto fichero = buscarFicheroTabla(carpeta.ruta(), "TABLA");
     ASSERT_TRUE(fichero);
     ConjuntoDatos datos;
@@ -126,13 +129,20 @@ TEST(ConjuntoDatos, LeeLoQueEscribenOtrasInstalaciones)
     ASSERT_EQ(datos.numeroRegistros(), 2u);
     EXPECT_EQ(datos.campos().back().nombre, "Precio neto");
     EXPECT_EQ(datos.campos()[5].decimales, 2);
-    const std::vector<Valor> esperado = {
-        std::int64_t{-5}, std::int64_t{9000000000}, std::int64_t{200}, std::int64_t{65000},
-        std::int64_t{4000000000}, 1234.56,
-        FechaHora{local_days{year{2025} / 1 / 1}} + hours{8},
-        FechaHora{local_days{year{2025} / 1 / 2}},
-        FechaHora{local_days{year{1899} / 12 / 30}} + hours{12} + minutes{30} + milliseconds{15500},
-        std::string("Ño€"), std::int64_t{1}, std::string("Caña"), 1500.0};
+    const std::vector<Valor> esperado = {std::int64_t{-5},
+                                         std::int64_t{9000000000},
+                                         std::int64_t{200},
+                                         std::int64_t{65000},
+                                         std::int64_t{4000000000},
+                                         1234.56,
+                                         FechaHora{local_days{year{2025} / 1 / 1}} + hours{8},
+                                         FechaHora{local_days{year{2025} / 1 / 2}},
+                                         FechaHora{local_days{year{1899} / 12 / 30}} + hours{12} +
+                                             minutes{30} + milliseconds{15500},
+                                         std::string("Ño€"),
+                                         std::int64_t{1},
+                                         std::string("Caña"),
+                                         1500.0};
     EXPECT_EQ(datos.registro(), esperado);
     datos.siguiente();
     EXPECT_EQ(datos.valor("K"), Valor(std::int64_t{0}));
@@ -145,19 +155,20 @@ TEST(ConjuntoDatos, PaqueteConRegistroDeCambios)
     escribirFichero(
         carpeta / "CAMBIOS.xml",
         "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-        "<FIELD attrname=\"ID\" fieldtype=\"i4\"/><FIELD attrname=\"NOMBRE\" fieldtype=\"string\" WIDTH=\"20\"/>"
+        "<FIELD attrname=\"ID\" fieldtype=\"i4\"/><FIELD attrname=\"NOMBRE\" fieldtype=\"string\" "
+        "WIDTH=\"20\"/>"
         "<FIELD attrname=\"PRECIO\" fieldtype=\"r8\"/></FIELDS>"
         "<PARAMS CHANGE_LOG=\"4 1 8 5 0 4 6 0 4 7 3 8 8 7 8 10 9 8 10 0 2\"/></METADATA><ROWDATA>"
-        "<ROW RowState=\"1\" ID=\"1\" NOMBRE=\"Uno\" PRECIO=\"1\"/>"      // 1 superseded by 4
-        "<ROW RowState=\"2\" ID=\"2\" NOMBRE=\"Dos\" PRECIO=\"2\"/>"      // 2 deleted
-        "<ROW ID=\"3\" NOMBRE=\"Tres\" PRECIO=\"3\"/>"                    // 3 modified twice
-        "<ROW RowState=\"8\" PRECIO=\"0\"/>"                              // 4 new version of 1
-        "<ROW RowState=\"4\" ID=\"5\" NOMBRE=\"Cinco\" PRECIO=\"5\"/>"   // 5 inserted
-        "<ROW RowState=\"6\" ID=\"6\" NOMBRE=\"Seis\"/>"                  // 6 inserted, deleted
-        "<ROW RowState=\"8\" NOMBRE=\"Tres bis\"/>"                       // 7 new version of 3
-        "<ROW RowState=\"8\" PRECIO=\"33\"/>"                             // 8 new version of 7
-        "<ROW ID=\"9\" NOMBRE=\"Nueve\" PRECIO=\"9\"/>"                   // 9 modified, then
-        "<ROW RowState=\"8\" NOMBRE=\"Nueve bis\"/>"                      // 10 deleted
+        "<ROW RowState=\"1\" ID=\"1\" NOMBRE=\"Uno\" PRECIO=\"1\"/>"   // 1 superseded by 4
+        "<ROW RowState=\"2\" ID=\"2\" NOMBRE=\"Dos\" PRECIO=\"2\"/>"   // 2 deleted
+        "<ROW ID=\"3\" NOMBRE=\"Tres\" PRECIO=\"3\"/>"                 // 3 modified twice
+        "<ROW RowState=\"8\" PRECIO=\"0\"/>"                           // 4 new version of 1
+        "<ROW RowState=\"4\" ID=\"5\" NOMBRE=\"Cinco\" PRECIO=\"5\"/>" // 5 inserted
+        "<ROW RowState=\"6\" ID=\"6\" NOMBRE=\"Seis\"/>"               // 6 inserted, deleted
+        "<ROW RowState=\"8\" NOMBRE=\"Tres bis\"/>"                    // 7 new version of 3
+        "<ROW RowState=\"8\" PRECIO=\"33\"/>"                          // 8 new version of 7
+        "<ROW ID=\"9\" NOMBRE=\"Nueve\" PRECIO=\"9\"/>"                // 9 modified, then
+        "<ROW RowState=\"8\" NOMBRE=\"Nueve bis\"/>"                   // 10 deleted
         "</ROWDATA></DATAPACKET>");
     ConjuntoDatos datos;
     datos.cargar(carpeta / "CAMBIOS.xml");
@@ -245,8 +256,8 @@ TEST(ConjuntoDatos, FicherosDefectuososDanUnErrorClaroYNoDejanNadaAMedias)
         {"tipo desconocido",
          "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"i16\"/>",
          "i16"},
-        {"entero que no lo es", cabecera + "<ROW ID=\"1\"/><ROW ID=\"dos\"/></ROWDATA></DATAPACKET>",
-         "fila 2, campo ID"},
+        {"entero que no lo es",
+         cabecera + "<ROW ID=\"1\"/><ROW ID=\"dos\"/></ROWDATA></DATAPACKET>", "fila 2, campo ID"},
         {"fecha imposible", cabecera + "<ROW ALTA=\"20261340\"/></ROWDATA></DATAPACKET>",
          "fila 1, campo ALTA"},
         {"base64 roto", cabecera + "<ROW FOTO=\"@@@\"/></ROWDATA></DATAPACKET>",

@@ -88,8 +88,8 @@ TEST(FormatoValor, Momentos)
     }
     EXPECT_EQ(leerMomento("20260304T10:30:05", TipoCampo::DateTime),
               medianoche + hours{10} + minutes{30} + seconds{5});
-    for (const char *malo : {"2026034", "20261304", "20260304X10:30:05000", "20260304T1030",
-                             "abcdefgh", ""}) {
+    for (const char *malo :
+         {"2026034", "20261304", "20260304X10:30:05000", "20260304T1030", "abcdefgh", ""}) {
         SCOPED_TRACE(malo);
         EXPECT_FALSE(leerMomento(malo, TipoCampo::DateTime));
     }
