@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs what is missing, configures, builds and runs the whole test suite.
 #   ./test.sh                 warnings as errors, all tests (embedded and server)
-#   ./test.sh --sanitizers    the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./test.sh --sanitizers    the same under AddressSanitizer and UndefinedBehaviorSanitizer,
+#                             then a minute of fuzzing of the data-packet reader
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -37,3 +38,7 @@ else
 fi
 
 ctest --test-dir "$carpeta" --output-on-failure --timeout 600
+
+if [ "$carpeta" = build-sanitizers ]; then
+    ./scripts/fuzz-lector.sh 60
+fi

@@ -6,7 +6,9 @@ PAQUETES="cmake ninja-build g++ pkg-config
 qt6-base-dev libgl-dev
 firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
 libzip-dev libexpat1-dev
-googletest libgtest-dev"
+googletest libgtest-dev
+clang libclang-rt-14-dev
+zip unzip python3"
 
 faltan=""
 for p in $PAQUETES; do

@@ -203,11 +203,10 @@ void LectorPaquete::inicioElemento(const char *nombre, const char **atributos)
     } else if (elemento == "PARAMS" && padre == "METADATA") {
         leerParametros(atributos);
     } else if (elemento == "ROW" && padre == "ROWDATA") {
-        leerFila(atributos);
-    } else if (elemento == "ROWDATA" && padre == "DATAPACKET") {
         if (!camposCerrados_) {
             throw Error("los datos aparecen antes de la definición de los campos");
         }
+        leerFila(atributos);
     }
     pila_.emplace_back(elemento);
 }
@@ -215,6 +214,9 @@ void LectorPaquete::inicioElemento(const char *nombre, const char **atributos)
 void LectorPaquete::finElemento(const char *nombre)
 {
     if (std::string_view(nombre) == "FIELDS" && pila_.size() == 3) {
+        if (camposCerrados_) {
+            throw Error("hay más de una lista de campos");
+        }
         destino_.definirCampos(std::move(campos_));
         camposCerrados_ = true;
     }

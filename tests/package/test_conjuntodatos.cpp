@@ -262,6 +262,14 @@ TEST(ConjuntoDatos, FicherosDefectuososDanUnErrorClaroYNoDejanNadaAMedias)
          "fila 1, campo ALTA"},
         {"base64 roto", cabecera + "<ROW FOTO=\"@@@\"/></ROWDATA></DATAPACKET>",
          "fila 1, campo FOTO"},
+        {"dos listas de campos",
+         "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"i4\"/>"
+         "</FIELDS><FIELDS/></METADATA><ROWDATA><ROW X=\"1\"/></ROWDATA></DATAPACKET>",
+         "más de una lista de campos"},
+        {"filas dentro de la lista de campos",
+         "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"i4\"/>"
+         "<OTRO><ROWDATA><ROW X=\"1\"/></ROWDATA></OTRO></FIELDS></METADATA></DATAPACKET>",
+         "antes de la definición de los campos"},
         {"registro de cambios roto",
          "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS/><PARAMS CHANGE_LOG=\"1 2\"/>", "cambios"},
     };
