@@ -1,7 +1,7 @@
 // libFuzzer target for the data-packet reader: any input must end in a loaded dataset or in an
 // Error, never in a crash, a hang or undefined behaviour.
-#include "package/conjuntodatos.h"
 #include "package/lectorpaquete.h"
+#include "package/conjuntodatos.h"
 #include "shell/error.h"
 
 #include <cstddef>

@@ -61,31 +61,40 @@ void FilasCompactas::vaciar()
     tamanoUltimoBloque_ = 0;
     desdeColumna_.assign(almacenes_.size(), 0);
     largoColumna_.assign(almacenes_.size(), 0);
-    dadaColumna_.assign(almacenes_.size(), false);
+    mapa_.assign((almacenes_.size() + 7) / 8, 0);
 }
 
 void FilasCompactas::empezarFila()
 {
     borrador_.clear();
-    std::fill(dadaColumna_.begin(), dadaColumna_.end(), false);
+    std::fill(mapa_.begin(), mapa_.end(), 0);
+    enOrden_ = true;
+    ultimaColumna_ = -1;
+}
+
+void FilasCompactas::anotar(std::size_t columna, std::size_t desde)
+{
+    desdeColumna_[columna] = static_cast<std::uint32_t>(desde);
+    largoColumna_[columna] = static_cast<std::uint32_t>(borrador_.size() - desde);
+    mapa_[columna / 8] = static_cast<unsigned char>(mapa_[columna / 8] | (1u << (columna % 8)));
+    enOrden_ = enOrden_ && static_cast<long>(columna) > ultimaColumna_;
+    ultimaColumna_ = static_cast<long>(columna);
 }
 
 void FilasCompactas::ponerEntero(std::size_t columna, std::int64_t valor)
 {
-    desdeColumna_[columna] = static_cast<std::uint32_t>(borrador_.size());
+    const std::size_t desde = borrador_.size();
     escribirVarint(borrador_, zigzag(valor));
-    largoColumna_[columna] = static_cast<std::uint32_t>(borrador_.size()) - desdeColumna_[columna];
-    dadaColumna_[columna] = true;
+    anotar(columna, desde);
 }
 
 void FilasCompactas::ponerDoble(std::size_t columna, double valor)
 {
-    desdeColumna_[columna] = static_cast<std::uint32_t>(borrador_.size());
+    const std::size_t desde = borrador_.size();
     unsigned char bytes[sizeof(double)];
     std::memcpy(bytes, &valor, sizeof bytes);
     borrador_.insert(borrador_.end(), bytes, bytes + sizeof bytes);
-    largoColumna_[columna] = sizeof bytes;
-    dadaColumna_[columna] = true;
+    anotar(columna, desde);
 }
 
 void FilasCompactas::ponerMomento(std::size_t columna, FechaHora valor)
@@ -95,11 +104,10 @@ void FilasCompactas::ponerMomento(std::size_t columna, FechaHora valor)
 
 void FilasCompactas::ponerBytes(std::size_t columna, std::string_view bytes)
 {
-    desdeColumna_[columna] = static_cast<std::uint32_t>(borrador_.size());
+    const std::size_t desde = borrador_.size();
     escribirVarint(borrador_, bytes.size());
     borrador_.insert(borrador_.end(), bytes.begin(), bytes.end());
-    largoColumna_[columna] = static_cast<std::uint32_t>(borrador_.size()) - desdeColumna_[columna];
-    dadaColumna_[columna] = true;
+    anotar(columna, desde);
 }
 
 unsigned char *FilasCompactas::reservar(std::size_t bytes)
@@ -116,23 +124,28 @@ unsigned char *FilasCompactas::reservar(std::size_t bytes)
 
 void FilasCompactas::terminarFila(std::size_t reemplaza)
 {
-    const std::size_t mapa = (almacenes_.size() + 7) / 8;
-    std::size_t total = mapa;
-    for (std::size_t c = 0; c < almacenes_.size(); ++c) {
-        if (dadaColumna_[c]) {
-            total += largoColumna_[c];
+    const auto dada = [this](std::size_t c) { return (mapa_[c / 8] & (1u << (c % 8))) != 0; };
+    std::size_t total = mapa_.size() + borrador_.size();
+    if (!enOrden_) {
+        total = mapa_.size();
+        for (std::size_t c = 0; c < almacenes_.size(); ++c) {
+            total += dada(c) ? largoColumna_[c] : 0;
         }
     }
     unsigned char *destino = reservar(total);
     const std::uint64_t posicion = (static_cast<std::uint64_t>(bloques_.size() - 1) << 32) |
                                    static_cast<std::uint64_t>(destino - bloques_.back().get());
-    std::memset(destino, 0, mapa);
-    unsigned char *p = destino + mapa;
-    for (std::size_t c = 0; c < almacenes_.size(); ++c) {
-        if (dadaColumna_[c]) {
-            destino[c / 8] = static_cast<unsigned char>(destino[c / 8] | (1u << (c % 8)));
-            std::memcpy(p, borrador_.data() + desdeColumna_[c], largoColumna_[c]);
-            p += largoColumna_[c];
+    std::memcpy(destino, mapa_.data(), mapa_.size());
+    if (enOrden_) {
+        // The usual case: the values came in column order and are laid out already.
+        std::memcpy(destino + mapa_.size(), borrador_.data(), borrador_.size());
+    } else {
+        unsigned char *p = destino + mapa_.size();
+        for (std::size_t c = 0; c < almacenes_.size(); ++c) {
+            if (dada(c)) {
+                std::memcpy(p, borrador_.data() + desdeColumna_[c], largoColumna_[c]);
+                p += largoColumna_[c];
+            }
         }
     }
     if (reemplaza == kNueva) {

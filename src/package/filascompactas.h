@@ -49,6 +49,7 @@ public:
 
 private:
     const unsigned char *inicioFila(std::size_t fila) const;
+    void anotar(std::size_t columna, std::size_t desde);
     unsigned char *reservar(std::size_t bytes);
 
     std::vector<Almacen> almacenes_;
@@ -61,7 +62,9 @@ private:
     std::vector<unsigned char> borrador_;
     std::vector<std::uint32_t> desdeColumna_;
     std::vector<std::uint32_t> largoColumna_;
-    std::vector<bool> dadaColumna_;
+    std::vector<unsigned char> mapa_;
+    bool enOrden_ = true;
+    long ultimaColumna_ = -1;
 };
 
 } // namespace trivanta::paquete

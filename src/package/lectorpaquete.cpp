@@ -7,9 +7,12 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace trivanta::paquete {
 namespace {
@@ -76,17 +79,21 @@ void XMLCALL alTerminar(void *datos, const XML_Char *nombre)
     }
 }
 
-// The parser hands text as UTF-8; the dataset keeps it as the file's single bytes.
-void aBytes(std::string_view utf8, std::string &bytes)
+// The parser hands text as UTF-8; the dataset keeps it as the file's single bytes. Plain ASCII
+// (most values) comes back as it is, without a copy. `i` is where the first other byte lies.
+std::string_view aBytesDesde(std::string_view utf8, std::size_t i, std::string &bytes)
 {
-    bytes.clear();
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+    bytes.resize(utf8.size());
+    char *destino = bytes.data();
+    std::memcpy(destino, utf8.data(), i);
+    destino += i;
+    for (; i < utf8.size(); ++i) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         if (b < 0x80) {
-            bytes += static_cast<char>(b);
+            *destino++ = static_cast<char>(b);
         } else if ((b == 0xC2 || b == 0xC3) && i + 1 < utf8.size()) {
-            bytes += static_cast<char>(((b & 0x03) << 6) |
-                                       (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+            *destino++ = static_cast<char>(((b & 0x03) << 6) |
+                                           (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
             ++i;
         } else {
             // Only a character reference above 255 gets here (&#8364; for the euro sign).
@@ -94,10 +101,62 @@ void aBytes(std::string_view utf8, std::string &bytes)
             while (fin < utf8.size() && (static_cast<unsigned char>(utf8[fin]) & 0xC0) == 0x80) {
                 ++fin;
             }
-            bytes += aWindows1252(utf8.substr(i, fin - i));
+            const std::string byte = aWindows1252(utf8.substr(i, fin - i));
+            *destino++ = byte.front();
             i = fin - 1;
         }
     }
+    bytes.resize(static_cast<std::size_t>(destino - bytes.data()));
+    return bytes;
+}
+
+std::string_view aBytes(std::string_view utf8, std::string &bytes)
+{
+    std::size_t i = 0;
+    while (i < utf8.size() && static_cast<signed char>(utf8[i]) >= 0) {
+        ++i;
+    }
+    if (i == utf8.size()) {
+        return utf8;
+    }
+    return aBytesDesde(utf8, i, bytes);
+}
+
+// The same for a parser string, measured while it is scanned.
+std::string_view aBytes(const char *utf8, std::string &bytes)
+{
+    const char *p = utf8;
+    while (*p != '\0' && static_cast<signed char>(*p) >= 0) {
+        ++p;
+    }
+    if (*p == '\0') {
+        return {utf8, static_cast<std::size_t>(p - utf8)};
+    }
+    return aBytesDesde(utf8, static_cast<std::size_t>(p - utf8), bytes);
+}
+
+// A decimal integer up to the string's end, without measuring it first.
+std::optional<std::int64_t> enteroHastaFin(const char *texto)
+{
+    const bool negativo = *texto == '-';
+    const char *p = texto + (negativo ? 1 : 0);
+    if (*p == '\0') {
+        return std::nullopt;
+    }
+    std::uint64_t valor = 0;
+    for (; *p != '\0'; ++p) {
+        const unsigned cifra = static_cast<unsigned char>(*p) - '0';
+        if (cifra > 9 || valor > (std::numeric_limits<std::uint64_t>::max() - cifra) / 10) {
+            return std::nullopt;
+        }
+        valor = valor * 10 + cifra;
+    }
+    const std::uint64_t limite =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negativo ? 1 : 0);
+    if (valor > limite) {
+        return std::nullopt;
+    }
+    return negativo ? static_cast<std::int64_t>(0 - valor) : static_cast<std::int64_t>(valor);
 }
 
 const char *atributo(const char **atributos, std::string_view nombre)
@@ -232,8 +291,8 @@ void LectorPaquete::definirCampo(const char **atributos)
     }
     DefinicionCampo campo;
     const char *nombreReal = atributo(atributos, "fieldname");
-    aBytes(nombreReal != nullptr ? nombreReal : nombreAtributo, bytes_);
-    campo.nombre = desdeWindows1252(bytes_);
+    campo.nombre =
+        desdeWindows1252(aBytes(nombreReal != nullptr ? nombreReal : nombreAtributo, bytes_));
     const auto tipo = tipoDePalabra(palabra);
     if (!tipo) {
         throw Error("el campo " + campo.nombre + " tiene un tipo desconocido: " + palabra);
@@ -259,11 +318,11 @@ void LectorPaquete::definirCampo(const char **atributos)
     if (camposCerrados_) {
         throw Error("hay más de una lista de campos");
     }
-    aBytes(nombreAtributo, bytes_);
-    if (!porAtributo_.emplace(bytes_, atributos_.size()).second) {
+    const std::string atributoCampo(aBytes(nombreAtributo, bytes_));
+    if (!porAtributo_.emplace(atributoCampo, atributos_.size()).second) {
         throw Error("el campo " + campo.nombre + " está repetido");
     }
-    atributos_.push_back(bytes_);
+    atributos_.push_back(atributoCampo);
     campos_.push_back(std::move(campo));
 }
 
@@ -282,8 +341,7 @@ void LectorPaquete::leerParametros(const char **atributos)
 std::size_t LectorPaquete::columnaDeAtributo(std::string_view nombre)
 {
     // Attributes come in column order as a rule: try the next one before looking up.
-    aBytes(nombre, bytes_);
-    const auto encontrado = porAtributo_.find(bytes_);
+    const auto encontrado = porAtributo_.find(std::string(aBytes(nombre, bytes_)));
     return encontrado == porAtributo_.end() ? atributos_.size() : encontrado->second;
 }
 
@@ -295,10 +353,10 @@ void LectorPaquete::leerFila(const char **atributos)
     std::uint8_t estado = 0;
     std::size_t siguiente = 0;
     for (std::size_t i = 0; atributos[i] != nullptr; i += 2) {
-        const std::string_view nombre(atributos[i]);
+        const char *nombre = atributos[i];
         std::size_t columna = siguiente;
-        if (columna >= atributos_.size() || atributos_[columna] != nombre) {
-            if (nombre == "RowState") {
+        if (columna >= atributos_.size() || std::strcmp(atributos_[columna].c_str(), nombre) != 0) {
+            if (std::strcmp(nombre, "RowState") == 0) {
                 const auto numero = leerEntero(atributos[i + 1]);
                 if (!numero || *numero < 0 || *numero > 255) {
                     throw Error("fila " + std::to_string(filasLeidas_) +
@@ -326,25 +384,26 @@ void LectorPaquete::leerFila(const char **atributos)
     estados_.push_back(estado);
 }
 
-void LectorPaquete::ponerAtributo(std::size_t columna, std::string_view texto)
+void LectorPaquete::ponerAtributo(std::size_t columna, const char *valor)
 {
     const DefinicionCampo &campo = destino_.campos()[columna];
     FilasCompactas &filas = destino_.filas_;
     const auto noValido = [&]() {
         return Error("valor no válido para el tipo " + std::string(palabraTipo(campo.tipo)) +
-                     ": '" + std::string(texto.substr(0, 80)) + "'");
+                     ": '" + std::string(std::string_view(valor).substr(0, 80)) + "'");
     };
     switch (filas.almacen(columna)) {
     case Almacen::Entero: {
         std::optional<std::int64_t> numero;
         if (campo.tipo == TipoCampo::Boolean) {
+            const std::string_view texto(valor);
             if (texto == "TRUE" || texto == "true" || texto == "True") {
                 numero = 1;
             } else if (texto == "FALSE" || texto == "false" || texto == "False") {
                 numero = 0;
             }
         } else {
-            numero = leerEntero(texto);
+            numero = enteroHastaFin(valor);
         }
         if (!numero) {
             throw noValido();
@@ -353,7 +412,7 @@ void LectorPaquete::ponerAtributo(std::size_t columna, std::string_view texto)
         break;
     }
     case Almacen::Doble: {
-        const auto numero = leerDoble(texto);
+        const auto numero = leerDoble(valor);
         if (!numero) {
             throw noValido();
         }
@@ -361,7 +420,7 @@ void LectorPaquete::ponerAtributo(std::size_t columna, std::string_view texto)
         break;
     }
     case Almacen::Momento: {
-        const auto momento = leerMomento(texto, campo.tipo);
+        const auto momento = leerMomento(valor, campo.tipo);
         if (!momento) {
             throw noValido();
         }
@@ -371,14 +430,13 @@ void LectorPaquete::ponerAtributo(std::size_t columna, std::string_view texto)
     case Almacen::Texto:
     case Almacen::Bytes:
         if (campo.tipo == TipoCampo::BinHex) {
-            const auto bytes = desdeBase64(texto);
+            const auto bytes = desdeBase64(valor);
             if (!bytes) {
                 throw noValido();
             }
             filas.ponerBytes(columna, *bytes);
         } else {
-            aBytes(texto, bytes_);
-            filas.ponerBytes(columna, bytes_);
+            filas.ponerBytes(columna, aBytes(valor, bytes_));
         }
         break;
     }

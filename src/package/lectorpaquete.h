@@ -32,7 +32,7 @@ private:
     void definirCampo(const char **atributos);
     void leerParametros(const char **atributos);
     void leerFila(const char **atributos);
-    void ponerAtributo(std::size_t columna, std::string_view texto);
+    void ponerAtributo(std::size_t columna, const char *valor);
     std::size_t columnaDeAtributo(std::string_view atributo);
     void aplicarCambios();
 

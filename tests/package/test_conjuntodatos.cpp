@@ -1,8 +1,11 @@
 #include "package/conjuntodatos.h"
+#include "package/lectorpaquete.h"
 #include "shell/error.h"
 #include "soporte/carpetaprueba.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace trivanta::paquete {
 namespace {
@@ -149,6 +152,20 @@ TEST(ConjuntoDatos, LeeLoQueEscribenOtrasInstalaciones)
     EXPECT_TRUE(esNulo(datos.valor("A")));
 }
 
+TEST(ConjuntoDatos, EnterosEnLosExtremos)
+{
+    ConjuntoDatos datos;
+    LectorPaquete(datos).leerMemoria(
+        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"N\" fieldtype=\"i8\"/>"
+        "</FIELDS></METADATA><ROWDATA><ROW N=\"9223372036854775807\"/>"
+        "<ROW N=\"-9223372036854775808\"/><ROW N=\"-0\"/></ROWDATA></DATAPACKET>",
+        "extremos.xml");
+    EXPECT_EQ(todasLasFilas(datos),
+              (std::vector<std::vector<Valor>>{{std::numeric_limits<std::int64_t>::max()},
+                                               {std::numeric_limits<std::int64_t>::min()},
+                                               {std::int64_t{0}}}));
+}
+
 TEST(ConjuntoDatos, PaqueteConRegistroDeCambios)
 {
     CarpetaPrueba carpeta;
@@ -258,6 +275,10 @@ TEST(ConjuntoDatos, FicherosDefectuososDanUnErrorClaroYNoDejanNadaAMedias)
          "i16"},
         {"entero que no lo es",
          cabecera + "<ROW ID=\"1\"/><ROW ID=\"dos\"/></ROWDATA></DATAPACKET>", "fila 2, campo ID"},
+        {"entero desbordado", cabecera + "<ROW ID=\"9223372036854775808\"/></ROWDATA></DATAPACKET>",
+         "fila 1, campo ID"},
+        {"signo sin cifras", cabecera + "<ROW ID=\"-\"/></ROWDATA></DATAPACKET>",
+         "fila 1, campo ID"},
         {"fecha imposible", cabecera + "<ROW ALTA=\"20261340\"/></ROWDATA></DATAPACKET>",
          "fila 1, campo ALTA"},
         {"base64 roto", cabecera + "<ROW FOTO=\"@@@\"/></ROWDATA></DATAPACKET>",
