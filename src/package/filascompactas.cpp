@@ -3,6 +3,7 @@
 #include "shell/codificacion.h"
 #include "shell/error.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace trivanta::paquete {
@@ -135,10 +136,10 @@ void FilasCompactas::terminarFila(std::size_t reemplaza)
     unsigned char *destino = reservar(total);
     const std::uint64_t posicion = (static_cast<std::uint64_t>(bloques_.size() - 1) << 32) |
                                    static_cast<std::uint64_t>(destino - bloques_.back().get());
-    std::memcpy(destino, mapa_.data(), mapa_.size());
+    std::copy(mapa_.begin(), mapa_.end(), destino);
     if (enOrden_) {
         // The usual case: the values came in column order and are laid out already.
-        std::memcpy(destino + mapa_.size(), borrador_.data(), borrador_.size());
+        std::copy(borrador_.begin(), borrador_.end(), destino + mapa_.size());
     } else {
         unsigned char *p = destino + mapa_.size();
         for (std::size_t c = 0; c < almacenes_.size(); ++c) {
