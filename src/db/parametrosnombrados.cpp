@@ -1,5 +1,7 @@
 #include "parametrosnombrados.h"
 
+#include "shell/nombres.h"
+
 #include <cctype>
 
 namespace trivanta::db {
@@ -58,11 +60,7 @@ SqlPosicional convertirParametrosNombrados(std::string_view sql)
             while (fin < sql.size() && esLetraDeNombre(sql[fin])) {
                 ++fin;
             }
-            std::string nombre(sql.substr(i + 1, fin - i - 1));
-            for (char &c : nombre) {
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            }
-            resultado.nombres.push_back(std::move(nombre));
+            resultado.nombres.push_back(enMayusculas(sql.substr(i + 1, fin - i - 1)));
             resultado.texto += '?';
             i = fin;
             continue;

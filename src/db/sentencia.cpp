@@ -5,23 +5,12 @@
 #include "db/transaccion.h"
 #include "shell/codificacion.h"
 #include "shell/error.h"
+#include "shell/nombres.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace trivanta::db {
-namespace {
-
-bool mismoNombre(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) ==
-               std::toupper(static_cast<unsigned char>(y));
-    });
-}
-
-} // namespace
-
 Sentencia::Sentencia(Conexion &conexion, Transaccion &transaccion)
     : conexion_(conexion), transaccion_(transaccion)
 {

@@ -2,21 +2,13 @@
 
 #include "db/transaccion.h"
 #include "shell/error.h"
+#include "shell/nombres.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace trivanta::db {
 namespace {
-
-std::string mayusculas(std::string_view texto)
-{
-    std::string resultado(texto);
-    for (char &c : resultado) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return resultado;
-}
 
 std::string sinBlancos(std::string texto)
 {
@@ -28,19 +20,19 @@ std::string sinBlancos(std::string texto)
 
 TktIBStoredProc::TktIBStoredProc(Conexion &conexion, Transaccion &transaccion,
                                  std::string procedimiento)
-    : conexion_(conexion), transaccion_(transaccion), procedimiento_(mayusculas(procedimiento)),
+    : conexion_(conexion), transaccion_(transaccion), procedimiento_(enMayusculas(procedimiento)),
       llamada_(conexion, transaccion)
 {
 }
 
 void TktIBStoredProc::ponerParametro(std::string_view nombre, Valor valor)
 {
-    valores_[mayusculas(nombre)] = std::move(valor);
+    valores_[enMayusculas(nombre)] = std::move(valor);
 }
 
 const Valor &TktIBStoredProc::parametro(std::string_view nombre) const
 {
-    const auto encontrado = valores_.find(mayusculas(nombre));
+    const auto encontrado = valores_.find(enMayusculas(nombre));
     if (encontrado == valores_.end()) {
         throw Error("El procedimiento " + procedimiento_ + " no tiene el parámetro " +
                     std::string(nombre));

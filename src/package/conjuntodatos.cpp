@@ -4,6 +4,7 @@
 #include "package/lectorpaquete.h"
 #include "shell/codificacion.h"
 #include "shell/error.h"
+#include "shell/nombres.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,14 +13,6 @@
 
 namespace trivanta::paquete {
 namespace {
-
-bool mismoNombre(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) ==
-               std::toupper(static_cast<unsigned char>(y));
-    });
-}
 
 // Null sorts first; numbers by value; text by its bytes.
 int comparar(const Valor &a, const Valor &b)

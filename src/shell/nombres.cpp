@@ -1,0 +1,25 @@
+#include "nombres.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace trivanta {
+
+bool mismoNombre(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) ==
+               std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+std::string enMayusculas(std::string_view nombre)
+{
+    std::string resultado(nombre);
+    for (char &c : resultado) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return resultado;
+}
+
+} // namespace trivanta

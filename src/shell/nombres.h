@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trivanta {
+
+// Column, parameter and table names are compared as the suite's tools do: ignoring the case of
+// their ASCII letters.
+bool mismoNombre(std::string_view a, std::string_view b);
+std::string enMayusculas(std::string_view nombre);
+
+} // namespace trivanta
