@@ -8,7 +8,6 @@
 #include "shell/nombres.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace trivanta::db {
 Sentencia::Sentencia(Conexion &conexion, Transaccion &transaccion)

@@ -5,7 +5,6 @@
 #include "shell/nombres.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace trivanta::db {
 namespace {

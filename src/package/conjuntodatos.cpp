@@ -7,7 +7,6 @@
 #include "shell/nombres.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numeric>
 
