@@ -46,9 +46,7 @@ void anyadirUtf8(std::string &salida, char32_t c)
     throw Error("El texto no es UTF-8 válido: " + std::string(utf8));
 }
 
-} // namespace
-
-std::string aWindows1252(std::string_view utf8)
+std::string convertir(std::string_view utf8, bool aproximado)
 {
     std::string salida;
     salida.reserve(utf8.size());
@@ -68,20 +66,33 @@ std::string aWindows1252(std::string_view utf8)
         } else if ((b0 & 0xF8) == 0xF0) {
             c = b0 & 0x07;
             largo = 4;
+        } else if (aproximado) {
+            salida += '?';
+            ++i;
+            continue;
         } else {
             textoNoValido(utf8);
         }
-        if (i + largo > utf8.size()) {
-            textoNoValido(utf8);
-        }
-        for (std::size_t k = 1; k < largo; ++k) {
+        bool valido = i + largo <= utf8.size();
+        for (std::size_t k = 1; valido && k < largo; ++k) {
             const auto b = static_cast<std::uint8_t>(utf8[i + k]);
-            if ((b & 0xC0) != 0x80) {
-                textoNoValido(utf8);
-            }
+            valido = (b & 0xC0) == 0x80;
             c = (c << 6) | (b & 0x3F);
         }
+        if (!valido) {
+            if (!aproximado) {
+                textoNoValido(utf8);
+            }
+            salida += '?';
+            ++i;
+            continue;
+        }
         const int byte = byteDe(c);
+        if (byte < 0 && aproximado) {
+            salida += '?';
+            i += largo;
+            continue;
+        }
         if (byte < 0) {
             throw Error("El texto contiene un carácter que no admite la página de códigos "
                         "Windows-1252: " +
@@ -91,6 +102,18 @@ std::string aWindows1252(std::string_view utf8)
         i += largo;
     }
     return salida;
+}
+
+} // namespace
+
+std::string aWindows1252(std::string_view utf8)
+{
+    return convertir(utf8, false);
+}
+
+std::string aWindows1252Aproximado(std::string_view utf8)
+{
+    return convertir(utf8, true);
 }
 
 std::string desdeWindows1252(std::string_view bytes)
