@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace trivanta::app {
+namespace trivanta::ventanas {
 
 DialogoLogin::DialogoLogin(const QString &baseDatos, const QString &usuarioPropuesto,
                            QWidget *padre)
@@ -50,4 +50,4 @@ DialogoLogin::pedir(const QString &baseDatos, const QString &usuarioPropuesto, Q
     return dialogo.credenciales();
 }
 
-} // namespace trivanta::app
+} // namespace trivanta::ventanas

@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace trivanta::app {
+namespace trivanta::ventanas {
 
 // The database login prompt: user name (pre-filled) and password. The password lives only in
 // the dialog and in the answer handed to one connection attempt.
@@ -34,4 +34,4 @@ private:
     QLineEdit *clave_;
 };
 
-} // namespace trivanta::app
+} // namespace trivanta::ventanas

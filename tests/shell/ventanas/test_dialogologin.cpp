@@ -1,11 +1,11 @@
-#include "app/dialogologin.h"
+#include "shell/ventanas/dialogologin.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-using trivanta::app::DialogoLogin;
+using trivanta::ventanas::DialogoLogin;
 
 class TestDialogoLogin : public QObject
 {
