@@ -13,8 +13,10 @@ case "${1:-}" in
     --sanitizers)
         carpeta=build-sanitizers
         opciones+=(-DTRIVANTA_SANITIZERS=ON -DCMAKE_BUILD_TYPE=Debug)
-        # The Firebird client keeps process-wide caches it never frees; they are not ours.
-        export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+        # The Firebird client keeps process-wide caches it never frees; they are not ours. The
+        # leak checker crashes scanning the thread-local storage of the embedded engine, which
+        # it loads as a plugin, so that storage is left out of the scan.
+        export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0:use_tls=0"
         ;;
     *) echo "Uso: $0 [--sanitizers]" >&2; exit 2 ;;
 esac
