@@ -8,16 +8,6 @@
 namespace trivanta::busqueda {
 namespace {
 
-std::string recortar(std::string texto)
-{
-    const std::size_t inicio = texto.find_first_not_of(" \t\r\n");
-    if (inicio == std::string::npos) {
-        return {};
-    }
-    const std::size_t fin = texto.find_last_not_of(" \t\r\n");
-    return texto.substr(inicio, fin - inicio + 1);
-}
-
 // Position of a word of SQL (case-blind) in a line, or npos.
 std::size_t buscarPalabra(const std::string &linea, const std::string &palabra)
 {
@@ -41,14 +31,14 @@ std::size_t buscarPalabra(const std::string &linea, const std::string &palabra)
 // A column as written in the select list, without its trailing comma and " AS " alias.
 std::string columna(std::string texto)
 {
-    texto = recortar(std::move(texto));
+    texto = std::string(recortar(texto));
     if (const std::size_t coma = texto.find(','); coma != std::string::npos) {
         texto = texto.substr(0, coma);
     }
     if (const std::size_t alias = buscarPalabra(texto, "AS"); alias != std::string::npos) {
         texto = texto.substr(0, alias);
     }
-    return recortar(texto);
+    return std::string(recortar(texto));
 }
 
 std::string cambiarLetras(const std::string &utf8, bool aMayusculas)
@@ -106,7 +96,7 @@ SentenciaBusqueda::SentenciaBusqueda(std::vector<std::string> lineas, OpcionesBu
     if (lineas_.empty()) {
         return;
     }
-    std::string primera = recortar(lineas_.front());
+    std::string primera(recortar(lineas_.front()));
     if (const std::size_t select = buscarPalabra(primera, "SELECT"); select != std::string::npos) {
         primera = primera.substr(select + 6);
     }
@@ -115,7 +105,7 @@ SentenciaBusqueda::SentenciaBusqueda(std::vector<std::string> lineas, OpcionesBu
     for (const auto &linea : lineas_) {
         if (const std::size_t desde = buscarPalabra(linea, "FROM");
             desde != std::string::npos && tabla_.empty()) {
-            std::string resto = recortar(linea.substr(desde + 4));
+            std::string resto(recortar(linea.substr(desde + 4)));
             const std::size_t blanco = resto.find_first_of(" \t");
             tabla_ = resto.substr(0, blanco);
             alias_ = tabla_;

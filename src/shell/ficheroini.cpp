@@ -16,16 +16,6 @@ namespace {
 
 constexpr std::size_t kNinguna = std::string::npos;
 
-std::string_view recortar(std::string_view texto)
-{
-    const std::size_t inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t fin = texto.find_last_not_of(" \t");
-    return texto.substr(inicio, fin - inicio + 1);
-}
-
 // The section a header line names, or nothing when the line is not a header.
 std::optional<std::string_view> seccionDe(std::string_view linea)
 {

@@ -22,4 +22,14 @@ std::string enMayusculas(std::string_view nombre)
     return resultado;
 }
 
+std::string_view recortar(std::string_view texto)
+{
+    const std::size_t inicio = texto.find_first_not_of(" \t\r\n");
+    if (inicio == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t fin = texto.find_last_not_of(" \t\r\n");
+    return texto.substr(inicio, fin - inicio + 1);
+}
+
 } // namespace trivanta

@@ -10,4 +10,7 @@ namespace trivanta {
 bool mismoNombre(std::string_view a, std::string_view b);
 std::string enMayusculas(std::string_view nombre);
 
+// The text without the blanks, tabs and line ends around it.
+std::string_view recortar(std::string_view texto);
+
 } // namespace trivanta

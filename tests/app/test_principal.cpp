@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <memory>
+
 using namespace trivanta;
 using namespace trivanta::app;
 
@@ -43,6 +45,21 @@ std::vector<Operacion> todasLasOperaciones(std::vector<QString> &abiertas)
     }
     return operaciones;
 }
+
+// What a main window needs, in a folder of its own.
+struct Escena
+{
+    pruebas::CarpetaPrueba carpeta;
+    shell::RegistroMensajes mensajes;
+    db::TDatosTraspasos datos{mensajes};
+    Configuracion configuracion;
+
+    std::unique_ptr<PrincipalDePrueba> ventana(std::vector<Operacion> operaciones = {})
+    {
+        return std::make_unique<PrincipalDePrueba>(datos, configuracion, mensajes, carpeta.ruta(),
+                                                   std::move(operaciones));
+    }
+};
 
 QStringList textos(QTreeWidgetItem *padre)
 {
@@ -86,11 +103,10 @@ private slots:
 
     void arranqueSinFicheroDeConfiguracion()
     {
-        pruebas::CarpetaPrueba carpeta;
-        shell::RegistroMensajes mensajes;
-        db::TDatosTraspasos datos(mensajes);
-        Configuracion configuracion;
-        PrincipalDePrueba ventana(datos, configuracion, mensajes, carpeta.ruta(), {});
+        Escena escena;
+        auto principal = escena.ventana();
+        PrincipalDePrueba &ventana = *principal;
+        Configuracion &configuracion = escena.configuracion;
         ventana.FormCreate();
         QCOMPARE(ventana.configuraciones, 1);
         ventana.show();
@@ -105,16 +121,16 @@ private slots:
 
     void arranqueConFicheroDeConfiguracion()
     {
-        pruebas::CarpetaPrueba carpeta;
+        Escena escena;
+        pruebas::CarpetaPrueba &carpeta = escena.carpeta;
+        Configuracion &configuracion = escena.configuracion;
         pruebas::escribirFichero(carpeta / "Envio_XML.ini",
                                  "[Conexion]\r\nRutaBDQM=/datos/destino.fdb\r\n"
                                  "[Configuracion]\r\nIDEmpresa=2\r\nNombreEmpresa=Almacenes G\xFC"
                                  "e\xF1"
                                  "es\r\n");
-        shell::RegistroMensajes mensajes;
-        db::TDatosTraspasos datos(mensajes);
-        Configuracion configuracion;
-        PrincipalDePrueba ventana(datos, configuracion, mensajes, carpeta.ruta(), {});
+        auto principal = escena.ventana();
+        PrincipalDePrueba &ventana = *principal;
         ventana.FormCreate();
         ventana.show();
         QCOMPARE(ventana.configuraciones, 0);
@@ -129,13 +145,10 @@ private slots:
 
     void listasDeOpciones()
     {
-        pruebas::CarpetaPrueba carpeta;
-        shell::RegistroMensajes mensajes;
-        db::TDatosTraspasos datos(mensajes);
-        Configuracion configuracion;
+        Escena escena;
         std::vector<QString> abiertas;
-        PrincipalDePrueba ventana(datos, configuracion, mensajes, carpeta.ruta(),
-                                  todasLasOperaciones(abiertas));
+        auto principal = escena.ventana(todasLasOperaciones(abiertas));
+        PrincipalDePrueba &ventana = *principal;
         QTreeWidget *lista = ventana.EasyListviewOpciones;
 
         ventana.Importar1->trigger();
@@ -170,12 +183,10 @@ private slots:
 
     void soloSeVenLasOperacionesQueExisten()
     {
-        pruebas::CarpetaPrueba carpeta;
-        shell::RegistroMensajes mensajes;
-        db::TDatosTraspasos datos(mensajes);
-        Configuracion configuracion;
-        PrincipalDePrueba ventana(datos, configuracion, mensajes, carpeta.ruta(),
-                                  {{QStringLiteral("Importación Clientes"), [](QWidget *) {}}});
+        Escena escena;
+        auto principal =
+            escena.ventana({{QStringLiteral("Importación Clientes"), [](QWidget *) {}}});
+        PrincipalDePrueba &ventana = *principal;
         ventana.Importar1->trigger();
         QCOMPARE(ventana.EasyListviewOpciones->topLevelItemCount(), 1);
         QCOMPARE(textos(ventana.EasyListviewOpciones->topLevelItem(0)),
@@ -186,11 +197,9 @@ private slots:
 
     void barraDeEstadoYEspera()
     {
-        pruebas::CarpetaPrueba carpeta;
-        shell::RegistroMensajes mensajes;
-        db::TDatosTraspasos datos(mensajes);
-        Configuracion configuracion;
-        PrincipalDePrueba ventana(datos, configuracion, mensajes, carpeta.ruta(), {});
+        Escena escena;
+        auto principal = escena.ventana();
+        PrincipalDePrueba &ventana = *principal;
         shell::MostrarProgreso(ventana, 0, 250, "Clientes", false);
         QCOMPARE(ventana.PanelEstado0->text(), QStringLiteral("Importando datos de Clientes"));
         QCOMPARE(ventana.PanelEstado1->text(), QStringLiteral("Nº Registro: 1 de 250"));
@@ -208,11 +217,9 @@ private slots:
 
     void f1AbreLosCreditos()
     {
-        pruebas::CarpetaPrueba carpeta;
-        shell::RegistroMensajes mensajes;
-        db::TDatosTraspasos datos(mensajes);
-        Configuracion configuracion;
-        PrincipalDePrueba ventana(datos, configuracion, mensajes, carpeta.ruta(), {});
+        Escena escena;
+        auto principal = escena.ventana();
+        PrincipalDePrueba &ventana = *principal;
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         ventana.activateWindow();
