@@ -172,6 +172,27 @@ void Sentencia::cerrar()
     cursor_.reiniciar();
 }
 
+std::vector<DescripcionCampo> Sentencia::describirCampos() const
+{
+    std::vector<DescripcionCampo> campos;
+    if (!salida_) {
+        return campos;
+    }
+    fb::Estado estado;
+    for (unsigned i = 0; i < nombresCampos_.size(); ++i) {
+        DescripcionCampo campo;
+        campo.nombre = nombresCampos_[i];
+        campo.tipo = salida_->getType(&estado, i) & ~1u;
+        campo.longitud = salida_->getLength(&estado, i);
+        campo.escala = salida_->getScale(&estado, i);
+        campo.subtipo = salida_->getSubType(&estado, i);
+        campo.anulable = salida_->isNullable(&estado, i) != 0;
+        estado.comprobar();
+        campos.push_back(std::move(campo));
+    }
+    return campos;
+}
+
 std::optional<std::size_t> Sentencia::indiceCampo(std::string_view nombre) const
 {
     for (std::size_t i = 0; i < nombresCampos_.size(); ++i) {

@@ -14,6 +14,17 @@ namespace trivanta::db {
 class Conexion;
 class Transaccion;
 
+// What the server says of one output column.
+struct DescripcionCampo
+{
+    std::string nombre;
+    unsigned tipo = 0;       // SQL_* of the client library, without the null bit
+    unsigned longitud = 0;   // bytes (characters for the single-byte character sets)
+    int escala = 0;
+    int subtipo = 0;
+    bool anulable = true;
+};
+
 // One SQL statement in dialect 1 with ":Nombre" parameters, run on a transaction of the
 // connection. A SELECT is read row by row with siguiente(); an EXECUTE PROCEDURE leaves its
 // output parameters as the current row.
@@ -50,6 +61,8 @@ public:
 
     std::size_t numeroCampos() const { return nombresCampos_.size(); }
     const std::vector<std::string> &nombresCampos() const { return nombresCampos_; }
+    // The output columns as described when the statement was prepared.
+    std::vector<DescripcionCampo> describirCampos() const;
     std::optional<std::size_t> indiceCampo(std::string_view nombre) const;
     const std::vector<Valor> &fila() const { return fila_; }
     // Throws Error when the statement has no such column.
