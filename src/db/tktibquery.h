@@ -24,6 +24,7 @@ public:
     void ponerSql(const std::vector<std::string> &lineas);
     const std::string &sql() const { return sentencia_.sql(); }
 
+    bool tieneParametro(std::string_view nombre) const { return sentencia_.tieneParametro(nombre); }
     void ponerParametro(std::string_view nombre, Valor valor);
     const Valor &parametro(std::string_view nombre) const;
 

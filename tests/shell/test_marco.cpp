@@ -3,6 +3,7 @@
 #include "shell/progreso.h"
 #include "shell/registromensajes.h"
 #include "soporte/carpetaprueba.h"
+#include "soporte/progresoregistrado.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,7 @@ namespace {
 
 using namespace std::chrono;
 
-class ProgresoRegistrado : public Progreso
-{
-public:
-    void MostrarEstado(const std::string &a, const std::string &b) override { estado = {a, b}; }
-    void RotularEspera(const std::string &a, const std::string &b) override { espera = {a, b}; }
-    void MostrarEspera() override {}
-    void OcultarEspera() override {}
-    void ProcesarEventos() override {}
-
-    std::pair<std::string, std::string> estado{"sin", "tocar"};
-    std::pair<std::string, std::string> espera{"sin", "tocar"};
-};
+using pruebas::ProgresoRegistrado;
 
 TEST(MostrarProgreso, TextosDeExportacionEImportacion)
 {

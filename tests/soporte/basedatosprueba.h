@@ -7,7 +7,11 @@
 
 namespace trivanta::pruebas {
 
-enum class Plantilla { Demo, Vacia };
+enum class Plantilla
+{
+    Demo,
+    Vacia
+};
 
 // A fresh copy of a sample database in a folder of its own, removed with the object.
 class BaseDatosPrueba
