@@ -1,4 +1,5 @@
 // The desktop program: the data module first, the main window second, then the message loop.
+#include "app/operacionesprograma.h"
 #include "app/tformprincipal.h"
 #include "db/tdatostraspasos.h"
 #include "shell/ventanas/mensajesventanas.h"
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     trivanta::app::TFormPrincipal principal(datos, configuracion, mensajes,
                                             QApplication::applicationDirPath().toStdString(), {});
     mensajes.ponerPadre(&principal);
+    principal.ponerOperaciones(trivanta::app::operacionesDelPrograma(
+        trivanta::ventanas::Entorno{datos, configuracion, principal, mensajes}));
     principal.FormCreate();
     principal.show();
     return QApplication::exec();

@@ -60,6 +60,10 @@ public:
     QLabel *PanelEstado0;
     QLabel *PanelEstado1;
 
+    void ponerOperaciones(std::vector<Operacion> operaciones)
+    {
+        operaciones_ = std::move(operaciones);
+    }
     void llenarOpciones(const std::vector<GrupoOpciones> &grupos);
     void pulsarEntrada(QTreeWidgetItem *entrada);
 

@@ -96,10 +96,10 @@ TFormIODatosQMSQL::~TFormIODatosQMSQL()
     }
 }
 
-bool TFormIODatosQMSQL::conectar(const std::string &ruta)
+bool TFormIODatosQMSQL::conectar(const std::string &ruta, bool modoCommit)
 {
     try {
-        return entorno_.datos.ConectarBaseDatos(ruta, false);
+        return entorno_.datos.ConectarBaseDatos(ruta, modoCommit);
     } catch (const std::exception &error) {
         entorno_.mensajes.MostrarTexto(error.what());
         return false;
@@ -120,6 +120,23 @@ void TFormIODatosQMSQL::BitBtnIniciarTraspasoClick()
     repaint();
     QApplication::processEvents();
     IniciarTraspaso();
+}
+
+void TFormIODatosQMSQL::terminarTraspaso()
+{
+    BitBtnIniciarTraspaso->setEnabled(true);
+    BitBtnSalir->setEnabled(true);
+    LabelNombreFicheroGenerado->clear();
+    LabelNombreFicheroGenerado->hide();
+    LabelUltimoFicheroGenerado->hide();
+}
+
+void TFormIODatosQMSQL::mostrarFicheroGenerado(std::string_view titulo)
+{
+    LabelUltimoFicheroGenerado->show();
+    LabelNombreFicheroGenerado->show();
+    LabelNombreFicheroGenerado->setText(
+        QString::fromUtf8(titulo.data(), static_cast<qsizetype>(titulo.size())));
 }
 
 void TFormIODatosQMSQL::BitBtnSalirClick()

@@ -63,7 +63,11 @@ protected:
 
     // ConectarBaseDatos that reports a failure in the standard error box and says whether the
     // connection is open.
-    bool conectar(const std::string &ruta);
+    bool conectar(const std::string &ruta, bool modoCommit = false);
+    // The clean-up of every run: buttons enabled, result labels emptied and hidden.
+    void terminarTraspaso();
+    // "Ultimo fichero generado:" and the caption of the table just done.
+    void mostrarFicheroGenerado(std::string_view titulo);
 
     Entorno entorno_;
 };

@@ -28,6 +28,9 @@ TFormProgresoZIP::TFormProgresoZIP(QWidget *padre)
 void TFormProgresoZIP::titulo(const std::string &texto)
 {
     LabelProgreso->setText(QString::fromStdString(texto));
+    if (!isVisible()) {
+        show();
+    }
     repaint();
 }
 
