@@ -8,7 +8,7 @@ firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-
 libzip-dev libexpat1-dev
 googletest libgtest-dev
 clang libclang-rt-14-dev
-zip unzip python3"
+zip unzip python3 bc time"
 
 faltan=""
 for p in $PAQUETES; do
