@@ -97,9 +97,8 @@ void MotorImportacion::LimpiarListasIDs()
 ResultadoTabla MotorImportacion::ImportarTabla(const ArgumentosTabla &argumentos)
 {
     ResultadoTabla resultado{argumentos.Tabla};
-    const std::filesystem::path fichero =
-        std::filesystem::path(argumentos.Directorio) / (argumentos.Tabla + ".XML");
-    if (!std::filesystem::exists(fichero)) {
+    const auto fichero = paquete::buscarFicheroTabla(argumentos.Directorio, argumentos.Tabla);
+    if (!fichero) {
         return resultado;
     }
     resultado.encontrada = true;
@@ -107,7 +106,7 @@ ResultadoTabla MotorImportacion::ImportarTabla(const ArgumentosTabla &argumentos
     datos.DirectorioImportacion = argumentos.Directorio;
     empezarRegistro(argumentos.Directorio);
     try {
-        IBCDSDatosImportacion.cargar(fichero);
+        IBCDSDatosImportacion.cargar(*fichero);
         posicionarEmpresa();
         IBCDSDatosImportacion.ponerIndice(indiceDeRecorrido(argumentos, IBCDSDatosImportacion));
         datos.NumRegistros = static_cast<int>(IBCDSDatosImportacion.numeroRegistros());

@@ -1,0 +1,19 @@
+#include "importadoresmaestros.h"
+
+#include "importadoresarticulos.h"
+
+namespace trivanta::importacion {
+
+void registrarImportadoresMaestros(Importadores &importadores)
+{
+    importadores.ArticuloPuntoVerde = ImportarArticuloPuntoVerde;
+    importadores.Articulos = ImportarArticulos;
+    importadores.TarifasArticulos = [](MotorImportacion &motor, int nivel, const std::string &tabla,
+                                       bool) {
+        return ImportarTarifasArticulos(motor, nivel, tabla);
+    };
+    importadores.IntervalosTarifas = ImportarIntervalosTarifas;
+    importadores.BorrarIntervalosTarifa = BorrarIntervalosTarifa;
+}
+
+} // namespace trivanta::importacion

@@ -1,0 +1,170 @@
+#include "import/masters/importacionmaestros.h"
+
+#include "export/ejecucionexportacion.h"
+#include "soporte/basedatosprueba.h"
+#include "soporte/carpetaprueba.h"
+#include "soporte/consultas.h"
+#include "soporte/progresoregistrado.h"
+
+#include <gtest/gtest.h>
+
+namespace trivanta::importacion {
+namespace {
+
+using namespace std::chrono;
+
+// A package exported from the demo database, imported into a database of another installation.
+class ImportacionMaestrosTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shell::RegistroMensajes silencio;
+        db::TDatosTraspasos datosOrigen{silencio};
+        ASSERT_TRUE(datosOrigen.ConectarBaseDatos(origen.ruta(), false));
+        exportacion::Participantes quienes{datosOrigen, silencio, progreso, nullptr, {}};
+        exportacion::OpcionesArticulos articulos;
+        articulos.carpeta = carpeta.ruta().string() + "/";
+        articulos.fechaInicial = FechaHora{local_days{year{2000} / 1 / 1}};
+        articulos.fechaFinal = ahora();
+        articulos.vistaPrevia = false;
+        ASSERT_TRUE(exportacion::ExportarArticulos(quienes, articulos).paqueteEscrito);
+        configuracion.RutaBDQM = destino.ruta();
+    }
+
+    ResultadoImportacion importar(OpcionesImportacionMaestros opciones = {})
+    {
+        opciones.carpeta = carpeta.ruta().string();
+        ParticipantesImportacion quienes{datos, mensajes, progreso, configuracion, nullptr, {}};
+        return ImportarMaestros(quienes, opciones);
+    }
+
+    // The demo's second company keeps its masters under a group of its own, which the target
+    // must have for them to arrive.
+    void anyadirSegundoGrupo()
+    {
+        ASSERT_TRUE(datos.ConectarBaseDatos(destino.ruta(), false));
+        db::Sentencia alta(datos.IBDBQuelmarSQL, datos.IBTransactionQMSQL);
+        alta.ponerSql("INSERT INTO GRUPOSEMPRESAS (IDGRUPOSEMPRESAS, CODIGO, NOMBRE) VALUES (2, "
+                      "'0002', 'Otro')");
+        alta.ejecutar();
+        datos.IBTransactionQMSQL.commit();
+    }
+
+    std::string avisos() const
+    {
+        std::string texto;
+        for (const auto &aviso : mensajes.avisos) {
+            texto += aviso.corto + " | " + aviso.largo + "\n";
+        }
+        return texto;
+    }
+
+    pruebas::BaseDatosPrueba origen;
+    pruebas::BaseDatosPrueba destino{pruebas::Plantilla::Vacia};
+    pruebas::CarpetaPrueba carpeta;
+    pruebas::ProgresoRegistrado progreso;
+    Configuracion configuracion;
+    shell::RegistroMensajes mensajes;
+    db::TDatosTraspasos datos{mensajes};
+};
+
+TEST_F(ImportacionMaestrosTest, ArticulosYPreciosLleganAOtraInstalacion)
+{
+    anyadirSegundoGrupo();
+    const ResultadoImportacion resultado = importar();
+
+    EXPECT_TRUE(resultado.paqueteDescomprimido);
+    EXPECT_EQ(resultado.registrosFallidos(), 0) << avisos();
+    ASSERT_FALSE(mensajes.mensajes.empty());
+    EXPECT_EQ(mensajes.mensajes.back().texto, "¡¡ Actualización completada !!");
+    pruebas::Observador enOrigen(origen.ruta());
+    pruebas::Observador enDestino(destino.ruta());
+    for (const char *tabla :
+         {"ARTICULOS", "TARIFAS", "TARIFASARTICULOS", "INTERVALOSTARIFASARTICULOS", "MARCAS"}) {
+        SCOPED_TRACE(tabla);
+        const std::string cuenta = std::string("select count(*) from ") + tabla;
+        EXPECT_EQ(enDestino.entero(cuenta), enOrigen.entero(cuenta));
+    }
+    EXPECT_EQ(aTexto(enDestino.valor("select TIPOARTICULO from ARTICULOS where CODIGO = 'ECOENV'")),
+              "P");
+    // References arrive translated into the target's identifiers, checked through the codes.
+    const std::string referencias =
+        "select A.CODIGO || '/' || coalesce(F.CODIGO, '-') || '/' || coalesce(E.CODIGO, '-') || "
+        "'/' || "
+        "coalesce(P.CODIGO, '-') from ARTICULOS A left join FAMILIASARTICULOS F on "
+        "F.IDFAMILIASARTICULOS = "
+        "A.FAMILIA left join ARTICULOS E on E.IDARTICULOS = A.ENVASEASOCIADO left join ARTICULOS P "
+        "on "
+        "P.IDARTICULOS = A.ARTICULOPUNTOVERDE where A.CODIGO = 'ACE-VE-1L'";
+    EXPECT_EQ(aTexto(enDestino.valor(referencias)), aTexto(enOrigen.valor(referencias)));
+    const std::string precio =
+        "select sum(TA.PRECIO) from TARIFASARTICULOS TA join TARIFAS T on T.IDTARIFAS = TA.TARIFA "
+        "join "
+        "ARTICULOS A on A.IDARTICULOS = TA.ARTICULO where A.CODIGO = 'ACE-VE-1L'";
+    EXPECT_EQ(aDoble(enDestino.valor(precio)), aDoble(enOrigen.valor(precio)));
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "ARTICULOS.xml"));
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "Articulos_y_Precios.zip"));
+}
+
+TEST_F(ImportacionMaestrosTest, UnaSegundaImportacionActualizaSinDuplicar)
+{
+    anyadirSegundoGrupo();
+    importar();
+    importar();
+
+    pruebas::Observador enOrigen(origen.ruta());
+    pruebas::Observador enDestino(destino.ruta());
+    for (const char *tabla : {"ARTICULOS", "TARIFASARTICULOS", "INTERVALOSTARIFASARTICULOS"}) {
+        SCOPED_TRACE(tabla);
+        const std::string cuenta = std::string("select count(*) from ") + tabla;
+        EXPECT_EQ(enDestino.entero(cuenta), enOrigen.entero(cuenta));
+    }
+    EXPECT_EQ(mensajes.mensajes.back().texto, "¡¡ Actualización completada !!") << avisos();
+}
+
+TEST_F(ImportacionMaestrosTest, LosRegistrosQueFallanSeCuentanEnElMensajeFinal)
+{
+    const ResultadoImportacion resultado = importar();
+
+    EXPECT_GT(resultado.registrosFallidos(), 0);
+    ASSERT_FALSE(mensajes.mensajes.empty());
+    EXPECT_EQ(mensajes.mensajes.back().tipo, shell::TipoMensaje::Aviso);
+    EXPECT_NE(mensajes.mensajes.back().texto.find(std::to_string(resultado.registrosFallidos()) +
+                                                  " registros"),
+              std::string::npos);
+    EXPECT_NE(pruebas::leerFichero(carpeta / "Traspaso.log").find("GRUPOEMPRESAS"),
+              std::string::npos);
+    // What belongs to the first group arrives all the same.
+    pruebas::Observador enDestino(destino.ruta());
+    EXPECT_EQ(enDestino.entero("select count(*) from ARTICULOS where CODIGO = 'ACE-VE-1L'"), 1);
+}
+
+TEST_F(ImportacionMaestrosTest, SinPreciosSoloLlegaElCatalogo)
+{
+    OpcionesImportacionMaestros opciones;
+    opciones.importarPrecios = false;
+
+    const ResultadoImportacion resultado = importar(opciones);
+
+    EXPECT_EQ(resultado.tablas.size(), 9U);
+    pruebas::Observador enDestino(destino.ruta());
+    EXPECT_GT(enDestino.entero("select count(*) from ARTICULOS"), 0);
+    EXPECT_EQ(enDestino.entero("select count(*) from TARIFASARTICULOS"), 0);
+}
+
+TEST_F(ImportacionMaestrosTest, SinPaqueteNoSeDaPorCompletada)
+{
+    OpcionesImportacionMaestros opciones;
+    opciones.tipo = TipoImportacion::Clientes;
+
+    const ResultadoImportacion resultado = importar(opciones);
+
+    EXPECT_FALSE(resultado.paqueteDescomprimido);
+    ASSERT_FALSE(mensajes.mensajes.empty());
+    EXPECT_EQ(mensajes.mensajes.back().tipo, shell::TipoMensaje::Error);
+    EXPECT_NE(mensajes.mensajes.back().texto.find("Clientes.zip"), std::string::npos);
+}
+
+} // namespace
+} // namespace trivanta::importacion
