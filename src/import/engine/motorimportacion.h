@@ -111,11 +111,15 @@ public:
         std::int64_t cuenta = 0;
     };
     Encontrado buscar(const std::function<void(db::Sentencia &)> &claves);
-    // Insert and update, guarded: a failure is logged, shown and gives 0.
-    std::int32_t insertar(const std::function<void(db::Sentencia &)> &ajustes);
+    // Insert and update, guarded: a failure is logged, shown and gives 0. The log line starts
+    // with "Ocurrió el Error: " unless the importer words it from the failed statement.
+    using LineaDeError = std::function<std::string(const db::Sentencia &)>;
+    std::int32_t insertar(const std::function<void(db::Sentencia &)> &ajustes,
+                          const LineaDeError &linea = {});
     std::int32_t actualizar(const std::string &tabla, const Valor &id,
                             const std::function<void(db::Sentencia &)> &ajustes,
-                            const std::function<void(db::Sentencia &)> &claves);
+                            const std::function<void(db::Sentencia &)> &claves,
+                            const LineaDeError &linea = {});
     // The whole pattern: lookup, then keep, update or insert.
     std::int32_t upsert(const std::string &tabla, bool soloNuevos,
                         const std::function<void(db::Sentencia &)> &claves,
@@ -123,6 +127,8 @@ public:
     // "Ocurrió el Error: " in the log, the message shown, the record counted as failed.
     void errorDeRegistro(const std::exception &error,
                          const std::string &linea = "Ocurrió el Error: ");
+    // The same without showing anything, for failures the importer reports in its own words.
+    void contarError(const std::string &lineaCompleta);
     // Commits the main transaction if active, then starts it if not.
     void commitYReinicio();
 

@@ -73,7 +73,8 @@ MotorImportacion::buscar(const std::function<void(db::Sentencia &)> &claves)
     return encontrado;
 }
 
-std::int32_t MotorImportacion::insertar(const std::function<void(db::Sentencia &)> &ajustes)
+std::int32_t MotorImportacion::insertar(const std::function<void(db::Sentencia &)> &ajustes,
+                                        const LineaDeError &linea)
 {
     db::Sentencia &insercion = datos.IBSQLInsert;
     try {
@@ -86,14 +87,15 @@ std::int32_t MotorImportacion::insertar(const std::function<void(db::Sentencia &
     } catch (const ExcepcionDatosErroneos &) {
         throw;
     } catch (const std::exception &error) {
-        errorDeRegistro(error);
+        errorDeRegistro(error, linea ? linea(insercion) : "Ocurrió el Error: ");
         return 0;
     }
 }
 
 std::int32_t MotorImportacion::actualizar(const std::string &tabla, const Valor &id,
                                           const std::function<void(db::Sentencia &)> &ajustes,
-                                          const std::function<void(db::Sentencia &)> &claves)
+                                          const std::function<void(db::Sentencia &)> &claves,
+                                          const LineaDeError &linea)
 {
     db::Sentencia &actualizacion = datos.IBSQLEdit;
     try {
@@ -108,7 +110,7 @@ std::int32_t MotorImportacion::actualizar(const std::string &tabla, const Valor 
     } catch (const ExcepcionDatosErroneos &) {
         throw;
     } catch (const std::exception &error) {
-        errorDeRegistro(error);
+        errorDeRegistro(error, linea ? linea(actualizacion) : "Ocurrió el Error: ");
         return 0;
     }
 }
@@ -130,9 +132,14 @@ std::int32_t MotorImportacion::upsert(const std::string &tabla, bool soloNuevos,
 
 void MotorImportacion::errorDeRegistro(const std::exception &error, const std::string &linea)
 {
-    ++erroresTabla_;
-    EscribirLog(datos.DirectorioImportacion, linea + error.what(), false);
+    contarError(linea + error.what());
     mensajes.MostrarExcepcion(error);
+}
+
+void MotorImportacion::contarError(const std::string &lineaCompleta)
+{
+    ++erroresTabla_;
+    EscribirLog(datos.DirectorioImportacion, lineaCompleta, false);
 }
 
 void MotorImportacion::commitYReinicio()
@@ -151,6 +158,10 @@ const Valor &MotorImportacion::campo(const std::string &nombre) const
 Valor MotorImportacion::traduccionAnulable(const TRegistroIDs &lista,
                                            const std::string &columna) const
 {
+    // A packet from an installation without the column refers to nothing.
+    if (!IBCDSDatosImportacion.indiceCampo(columna)) {
+        return {};
+    }
     const Valor &origen = campo(columna);
     return esNulo(origen) ? Valor{} : BuscarIdNuevo(lista, aEntero(origen));
 }

@@ -1,6 +1,7 @@
 #include "importadoresmaestros.h"
 
 #include "importadoresarticulos.h"
+#include "importadorescomerciales.h"
 
 namespace trivanta::importacion {
 
@@ -14,6 +15,10 @@ void registrarImportadoresMaestros(Importadores &importadores)
     };
     importadores.IntervalosTarifas = ImportarIntervalosTarifas;
     importadores.BorrarIntervalosTarifa = BorrarIntervalosTarifa;
+    importadores.Clientes = ImportarClientes;
+    importadores.Proveedores = ImportarProveedores;
+    importadores.DireccionesEnvio = ImportarDireccionesEnvio;
+    importadores.SeriesDocumentos = ImportarSeriesDocumentos;
 }
 
 } // namespace trivanta::importacion

@@ -1,5 +1,6 @@
 #include "import/engine/motorimportacion.h"
 
+#include "import/paquetesprueba.h"
 #include "shell/codificacion.h"
 #include "soporte/carpetaprueba.h"
 #include "soporte/consultas.h"
@@ -13,24 +14,10 @@ namespace {
 
 using paquete::DefinicionCampo;
 using paquete::TipoCampo;
+using pruebas::definicion;
+using pruebas::entero;
 using pruebas::leerFichero;
-
-DefinicionCampo definicion(std::string nombre, TipoCampo tipo, int ancho = 0)
-{
-    DefinicionCampo campo;
-    campo.nombre = std::move(nombre);
-    campo.tipo = tipo;
-    campo.ancho = ancho;
-    return campo;
-}
-DefinicionCampo entero(std::string nombre)
-{
-    return definicion(std::move(nombre), TipoCampo::I4);
-}
-DefinicionCampo texto(std::string nombre)
-{
-    return definicion(std::move(nombre), TipoCampo::String, 35);
-}
+using pruebas::texto;
 
 ArgumentosTabla argumentosDe(int nivel, std::string tabla)
 {
@@ -47,12 +34,7 @@ protected:
     void escribirPaquete(const std::string &tabla, std::vector<DefinicionCampo> campos,
                          const std::vector<std::vector<Valor>> &filas)
     {
-        paquete::ConjuntoDatos conjunto;
-        conjunto.definirCampos(std::move(campos));
-        for (const auto &fila : filas) {
-            conjunto.anyadirFila(fila);
-        }
-        conjunto.guardar(carpeta / (tabla + ".XML"));
+        pruebas::escribirPaquete(carpeta.ruta(), tabla, std::move(campos), filas);
     }
 
     ResultadoTabla importar(int nivel, const std::string &tabla, bool soloNuevos = false)

@@ -29,6 +29,10 @@ protected:
         articulos.fechaFinal = ahora();
         articulos.vistaPrevia = false;
         ASSERT_TRUE(exportacion::ExportarArticulos(quienes, articulos).paqueteEscrito);
+        exportacion::OpcionesClientes clientes;
+        clientes.carpeta = articulos.carpeta;
+        clientes.vistaPrevia = false;
+        ASSERT_TRUE(exportacion::ExportarClientes(quienes, clientes).paqueteEscrito);
         configuracion.RutaBDQM = destino.ruta();
     }
 
@@ -39,15 +43,26 @@ protected:
         return ImportarMaestros(quienes, opciones);
     }
 
-    // The demo's second company keeps its masters under a group of its own, which the target
-    // must have for them to arrive.
-    void anyadirSegundoGrupo()
+    // The target is another installation of the same business: its second company, company
+    // group and client types, which travel in no package, are set up as in the source.
+    void prepararComoLaOtraInstalacion()
     {
         ASSERT_TRUE(datos.ConectarBaseDatos(destino.ruta(), false));
-        db::Sentencia alta(datos.IBDBQuelmarSQL, datos.IBTransactionQMSQL);
-        alta.ponerSql("INSERT INTO GRUPOSEMPRESAS (IDGRUPOSEMPRESAS, CODIGO, NOMBRE) VALUES (2, "
-                      "'0002', 'Otro')");
-        alta.ejecutar();
+        for (const char *sql :
+             {"INSERT INTO GRUPOSEMPRESAS (IDGRUPOSEMPRESAS, CODIGO, NOMBRE) VALUES (2, '0002', "
+              "'Otro')",
+              "INSERT INTO EMPRESAS (IDEMPRESAS, CODIGO, NOMBRE, GRUPOEMPRESAS, MONEDABASE) "
+              "VALUES (2, '0002', 'Otra', 2, 1)",
+              "INSERT INTO TIPOSCLIENTES (IDTIPOSCLIENTES, CODIGO, NOMBRE, GRUPOEMPRESAS) VALUES "
+              "(1, 'HAB', 'H', 1)",
+              "INSERT INTO TIPOSCLIENTES (IDTIPOSCLIENTES, CODIGO, NOMBRE, GRUPOEMPRESAS) VALUES "
+              "(2, 'OCA', 'O', 1)",
+              "INSERT INTO TIPOSCLIENTES (IDTIPOSCLIENTES, CODIGO, NOMBRE, GRUPOEMPRESAS) VALUES "
+              "(3, 'GRA', 'G', 2)"}) {
+            db::Sentencia alta(datos.IBDBQuelmarSQL, datos.IBTransactionQMSQL);
+            alta.ponerSql(sql);
+            alta.ejecutar();
+        }
         datos.IBTransactionQMSQL.commit();
     }
 
@@ -71,7 +86,7 @@ protected:
 
 TEST_F(ImportacionMaestrosTest, ArticulosYPreciosLleganAOtraInstalacion)
 {
-    anyadirSegundoGrupo();
+    prepararComoLaOtraInstalacion();
     const ResultadoImportacion resultado = importar();
 
     EXPECT_TRUE(resultado.paqueteDescomprimido);
@@ -109,7 +124,7 @@ TEST_F(ImportacionMaestrosTest, ArticulosYPreciosLleganAOtraInstalacion)
 
 TEST_F(ImportacionMaestrosTest, UnaSegundaImportacionActualizaSinDuplicar)
 {
-    anyadirSegundoGrupo();
+    prepararComoLaOtraInstalacion();
     importar();
     importar();
 
@@ -153,8 +168,33 @@ TEST_F(ImportacionMaestrosTest, SinPreciosSoloLlegaElCatalogo)
     EXPECT_EQ(enDestino.entero("select count(*) from TARIFASARTICULOS"), 0);
 }
 
+TEST_F(ImportacionMaestrosTest, LosClientesLleganConSusReferenciasTraducidas)
+{
+    prepararComoLaOtraInstalacion();
+    OpcionesImportacionMaestros opciones;
+    opciones.tipo = TipoImportacion::Clientes;
+
+    const ResultadoImportacion resultado = importar(opciones);
+
+    EXPECT_EQ(resultado.tablas.size(), 6U);
+    EXPECT_EQ(resultado.registrosFallidos(), 0) << avisos();
+    EXPECT_EQ(mensajes.mensajes.back().texto, "¡¡ Actualización completada !!");
+    pruebas::Observador enOrigen(origen.ruta());
+    pruebas::Observador enDestino(destino.ruta());
+    EXPECT_EQ(enDestino.entero("select count(*) from CLIENTES"),
+              enOrigen.entero("select count(*) from CLIENTES"));
+    const std::string referencias = "select list(C.CODIGO || '/' || coalesce(F.CODIGO, '-') || '/' "
+                                    "|| coalesce(R.CODIGO, '-'), ',') from "
+                                    "(select * from CLIENTES order by CODIGO) C left join "
+                                    "FORMASPAGO F on F.IDFORMASPAGO = C.FORMAPAGO "
+                                    "left join REGIMENESIVA R on R.IDREGIMENESIVA = C.REGIMENIVA";
+    EXPECT_EQ(aTexto(enDestino.valor(referencias)), aTexto(enOrigen.valor(referencias)));
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "Clientes.zip"));
+}
+
 TEST_F(ImportacionMaestrosTest, SinPaqueteNoSeDaPorCompletada)
 {
+    std::filesystem::remove(carpeta / "Clientes.zip");
     OpcionesImportacionMaestros opciones;
     opciones.tipo = TipoImportacion::Clientes;
 

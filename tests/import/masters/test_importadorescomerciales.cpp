@@ -1,0 +1,148 @@
+#include "import/masters/importadorescomerciales.h"
+#include "import/masters/importadoresmaestros.h"
+
+#include "import/paquetesprueba.h"
+#include "soporte/carpetaprueba.h"
+#include "soporte/consultas.h"
+#include "soporte/datosconectados.h"
+#include "soporte/progresoregistrado.h"
+
+#include <gtest/gtest.h>
+
+namespace trivanta::importacion {
+namespace {
+
+using pruebas::entero;
+using pruebas::texto;
+
+class ImportadoresComercialesTest : public pruebas::DatosConectadosTest
+{
+protected:
+    void SetUp() override
+    {
+        DatosConectadosTest::SetUp();
+        registrarImportadoresMaestros(motor.importadores);
+    }
+
+    ResultadoTabla importar(int nivel, const std::string &tabla, bool soloNuevos = false)
+    {
+        ArgumentosTabla argumentos;
+        argumentos.Nivel = nivel;
+        argumentos.Tabla = tabla;
+        argumentos.Titulo = tabla;
+        argumentos.Directorio = carpeta.ruta().string() + "/";
+        argumentos.SoloNuevos = soloNuevos;
+        return motor.ImportarTabla(argumentos);
+    }
+
+    pruebas::CarpetaPrueba carpeta;
+    pruebas::ProgresoRegistrado progreso;
+    Configuracion configuracion;
+    MotorImportacion motor{datos, mensajes, progreso, configuracion};
+};
+
+TEST_F(ImportadoresComercialesTest, ClienteNuevoTomaLaMonedaDeLaEmpresaYLosValoresPorDefecto)
+{
+    pruebas::escribirPaquete(
+        carpeta.ruta(), "CLIENTES",
+        {entero("IDCLIENTES"), texto("CODIGO"), texto("NOMBRE"), entero("MONEDA"),
+         entero("ACCESO_WEB"), pruebas::definicion("DESCUENTO1", paquete::TipoCampo::R8),
+         entero("FORMAPAGO"), entero("ZONA")},
+        {{std::int64_t{70}, std::string("N001"), std::string("Cliente nuevo"), std::int64_t{2},
+          Valor{}, Valor{}, std::int64_t{5}, std::int64_t{1}}});
+
+    const ResultadoTabla resultado = importar(6, "CLIENTES");
+
+    EXPECT_EQ(resultado.errores, 0) << (mensajes.avisos.empty() ? "" : mensajes.avisos[0].largo);
+    pruebas::Observador observador(bd.ruta());
+    const std::string cliente = " from CLIENTES where CODIGO = 'N001'";
+    EXPECT_EQ(observador.entero("select MONEDA" + cliente), 1);
+    EXPECT_EQ(observador.entero("select ACCESO_WEB" + cliente), 1);
+    EXPECT_EQ(observador.entero("select DESCUENTO1" + cliente), 0);
+    // No payment methods came in this run, so the reference is left empty rather than wrong.
+    EXPECT_TRUE(esNulo(observador.valor("select FORMAPAGO" + cliente)));
+    EXPECT_TRUE(esNulo(observador.valor("select ZONA" + cliente)));
+    EXPECT_EQ(motor.IDsNivel[6][0].IdNuevo, observador.entero("select IDCLIENTES" + cliente));
+}
+
+TEST_F(ImportadoresComercialesTest, DosClientesConDireccionesDelMismoNombreConservanLasSuyas)
+{
+    motor.IDsNivel[6] = {{11, 1, 2}, {12, 3, 2}};
+    pruebas::escribirPaquete(
+        carpeta.ruta(), "DIRECCIONESENVIO",
+        {entero("IDDIRECCIONESENVIO"), entero("CLIENTE"), texto("NOMBRE"), texto("DIRECCION")},
+        {{std::int64_t{1}, std::int64_t{11}, std::string("Almacén"), std::string("Calle A")},
+         {std::int64_t{2}, std::int64_t{12}, std::string("Almacén"), std::string("Calle B")},
+         {std::int64_t{3}, std::int64_t{11}, std::string("Almacén"), std::string("Calle A2")}});
+
+    const ResultadoTabla resultado = importar(9, "DIRECCIONESENVIO");
+
+    EXPECT_EQ(resultado.errores, 0);
+    pruebas::Observador observador(bd.ruta());
+    EXPECT_EQ(
+        aTexto(observador.valor(
+            "select DIRECCION from DIRECCIONESENVIO where NOMBRE = 'Almacén' and CLIENTE = 1")),
+        "Calle A2");
+    EXPECT_EQ(
+        aTexto(observador.valor(
+            "select DIRECCION from DIRECCIONESENVIO where NOMBRE = 'Almacén' and CLIENTE = 3")),
+        "Calle B");
+    EXPECT_EQ(motor.IDsNivel[9][0].IdNuevo, motor.IDsNivel[9][2].IdNuevo);
+    EXPECT_NE(motor.IDsNivel[9][0].IdNuevo, motor.IDsNivel[9][1].IdNuevo);
+}
+
+TEST_F(ImportadoresComercialesTest, UnaSerieExistenteSoloCambiaSusDatosYUnaNuevaFactura)
+{
+    pruebas::escribirPaquete(carpeta.ruta(), "SERIESDOCUMENTOS",
+                             {entero("IDSERIESDOCUMENTOS"), texto("CODIGO"), texto("NOMBRE"),
+                              entero("DOCUMENTOINTERNO"), entero("SERIEFACTURAOFICIAL"),
+                              entero("ALBARANVENTA")},
+                             {{std::int64_t{1}, std::string("A"), std::string("Serie renombrada"),
+                               std::int64_t{0}, std::int64_t{9}, std::int64_t{999}},
+                              {std::int64_t{2}, std::string("N"), std::string("Serie nueva"),
+                               std::int64_t{1}, std::int64_t{9}, std::int64_t{999}}});
+
+    const ResultadoTabla resultado = importar(7, "SERIESDOCUMENTOS");
+
+    EXPECT_EQ(resultado.errores, 0);
+    pruebas::Observador observador(bd.ruta());
+    EXPECT_EQ(aTexto(observador.valor("select NOMBRE from SERIESDOCUMENTOS where CODIGO = 'A'")),
+              "Serie renombrada");
+    EXPECT_EQ(observador.entero("select ALBARANVENTA from SERIESDOCUMENTOS where CODIGO = 'A'"),
+              120);
+    EXPECT_EQ(
+        observador.entero("select SERIEFACTURAOFICIAL from SERIESDOCUMENTOS where CODIGO = 'N'"),
+        2);
+    EXPECT_EQ(observador.entero("select ALBARANVENTA from SERIESDOCUMENTOS where CODIGO = 'N'"), 1);
+    EXPECT_EQ(observador.entero("select EMPRESA from SERIESDOCUMENTOS where CODIGO = 'N'"), 1);
+}
+
+TEST_F(ImportadoresComercialesTest, UnaSerieSinFacturaDeCompraSeAvisaYSigue)
+{
+    pruebas::BaseDatosPrueba vacia(pruebas::Plantilla::Vacia);
+    ASSERT_TRUE(datos.ConectarBaseDatos(vacia.ruta(), false));
+    pruebas::escribirPaquete(
+        carpeta.ruta(), "SERIESDOCUMENTOS",
+        {entero("IDSERIESDOCUMENTOS"), texto("CODIGO"), texto("NOMBRE"),
+         entero("DOCUMENTOINTERNO")},
+        {{std::int64_t{1}, std::string("X"), std::string("Sin facturas"), std::int64_t{1}}});
+
+    const ResultadoTabla resultado = importar(7, "SERIESDOCUMENTOS");
+
+    EXPECT_EQ(resultado.errores, 1);
+    EXPECT_EQ(motor.IDsNivel[7][0].IdNuevo, 0);
+    EXPECT_TRUE(mensajes.avisos.empty()) << mensajes.avisos[0].largo;
+    ASSERT_EQ(mensajes.mensajes.size(), 1U);
+    EXPECT_EQ(mensajes.mensajes[0].texto,
+              "NO existe la Serie de Factura de Compra enlazada a la Serie X");
+}
+
+TEST_F(ImportadoresComercialesTest, BusquedasDeSerieYAlmacen)
+{
+    EXPECT_EQ(BuscarSerieFacturacion(datos, 0), 1);
+    EXPECT_EQ(BuscarSerieFacturacion(datos, 1), 2);
+    EXPECT_EQ(BuscarAlmacenPorCodigo(datos, "ZZZZ"), 0);
+}
+
+} // namespace
+} // namespace trivanta::importacion
