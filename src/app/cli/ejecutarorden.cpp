@@ -1,6 +1,7 @@
 #include "ejecutarorden.h"
 
 #include "db/tdatostraspasos.h"
+#include "import/masters/importacionmaestros.h"
 #include "shell/configuracion.h"
 
 #include <filesystem>
@@ -17,6 +18,59 @@ int estadoDe(const exportacion::ResultadoExportacion &resultado)
         return ConFallos;
     }
     return resultado.paqueteEscrito ? Correcto : NoRealizado;
+}
+
+int exportar(const Orden &orden, db::TDatosTraspasos &datos, shell::Mensajes &mensajes,
+             shell::Progreso &progreso)
+{
+    exportacion::Participantes participantes{datos, mensajes, progreso, nullptr, {}};
+    if (orden.accion == Accion::ExportarArticulos) {
+        exportacion::OpcionesArticulos opciones;
+        opciones.carpeta = orden.carpeta;
+        opciones.fechaFinal = orden.hasta.value_or(ahora());
+        opciones.fechaInicial = orden.desde.value_or(
+            exportacion::fechaInicialPeriodo(orden.periodo, opciones.fechaFinal));
+        if (orden.hasta) {
+            // A day given by name runs to its last moment.
+            opciones.fechaFinal += std::chrono::days{1} - std::chrono::milliseconds{1};
+        }
+        opciones.sinCostes = orden.sinCostes;
+        opciones.conFotos = orden.conFotos;
+        opciones.filtros = orden.filtrosArticulos;
+        opciones.vistaPrevia = false;
+        return estadoDe(exportacion::ExportarArticulos(participantes, opciones));
+    }
+    exportacion::OpcionesClientes opciones;
+    opciones.carpeta = orden.carpeta;
+    opciones.filtros = orden.filtrosClientes;
+    opciones.vistaPrevia = false;
+    return estadoDe(exportacion::ExportarClientes(participantes, opciones));
+}
+
+int estadoDe(const importacion::ResultadoImportacion &resultado)
+{
+    if (!resultado.conectada || !resultado.paqueteDescomprimido) {
+        return NoRealizado;
+    }
+    return resultado.registrosFallidos() > 0 || resultado.tablasIncompletas() > 0 ? ConFallos
+                                                                                  : Correcto;
+}
+
+int importar(const Orden &orden, db::TDatosTraspasos &datos, shell::Mensajes &mensajes,
+             shell::Progreso &progreso, const Configuracion &configuracion)
+{
+    importacion::ParticipantesImportacion participantes{datos,         mensajes, progreso,
+                                                        configuracion, nullptr,  {}};
+    importacion::OpcionesImportacionMaestros opciones;
+    opciones.tipo = orden.accion == Accion::ImportarArticulos
+                        ? importacion::TipoImportacion::ArticulosYPrecios
+                        : importacion::TipoImportacion::Clientes;
+    opciones.carpeta = orden.carpeta;
+    opciones.soloNuevos = orden.soloNuevos;
+    opciones.importarPrecios = !orden.sinPrecios;
+    opciones.importarOfertas = !orden.sinPrecios && !orden.sinOfertas;
+    opciones.importarFotos = orden.conFotos;
+    return estadoDe(importacion::ImportarMaestros(participantes, opciones));
 }
 
 } // namespace
@@ -50,36 +104,16 @@ int ejecutarOrden(const Orden &orden, shell::Mensajes &mensajes, shell::Progreso
         mensajes.MostrarErrorBaseDatos(error);
         return NoRealizado;
     }
-    exportacion::Participantes participantes{datos, mensajes, progreso, nullptr, {}};
-    exportacion::ResultadoExportacion resultado;
-    if (orden.accion == Accion::ExportarArticulos) {
-        exportacion::OpcionesArticulos opciones;
-        opciones.carpeta = orden.carpeta;
-        opciones.fechaFinal = orden.hasta.value_or(ahora());
-        opciones.fechaInicial = orden.desde.value_or(
-            exportacion::fechaInicialPeriodo(orden.periodo, opciones.fechaFinal));
-        if (orden.hasta) {
-            // A day given by name runs to its last moment.
-            opciones.fechaFinal += std::chrono::days{1} - std::chrono::milliseconds{1};
-        }
-        opciones.sinCostes = orden.sinCostes;
-        opciones.conFotos = orden.conFotos;
-        opciones.filtros = orden.filtrosArticulos;
-        opciones.vistaPrevia = false;
-        resultado = exportacion::ExportarArticulos(participantes, opciones);
-    } else {
-        exportacion::OpcionesClientes opciones;
-        opciones.carpeta = orden.carpeta;
-        opciones.filtros = orden.filtrosClientes;
-        opciones.vistaPrevia = false;
-        resultado = exportacion::ExportarClientes(participantes, opciones);
-    }
+    const bool importacion =
+        orden.accion == Accion::ImportarArticulos || orden.accion == Accion::ImportarClientes;
+    const int estado = importacion ? importar(orden, datos, mensajes, progreso, configuracion)
+                                   : exportar(orden, datos, mensajes, progreso);
     try {
         datos.ConectarBaseDatos("", false);
     } catch (const std::exception &error) {
         mensajes.MostrarErrorBaseDatos(error);
     }
-    return estadoDe(resultado);
+    return estado;
 }
 
 } // namespace trivanta::cli

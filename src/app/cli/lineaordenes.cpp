@@ -137,6 +137,41 @@ void leerExportacion(Palabras &palabras, Orden &orden)
     }
 }
 
+void leerImportacion(Palabras &palabras, Orden &orden)
+{
+    if (!palabras.quedan()) {
+        throw std::string("falta qué importar: articulos o clientes");
+    }
+    const std::string que = palabras.tomar();
+    if (que == "articulos") {
+        orden.accion = Accion::ImportarArticulos;
+    } else if (que == "clientes") {
+        orden.accion = Accion::ImportarClientes;
+    } else {
+        throw std::string("no se sabe importar " + que + ": articulos o clientes");
+    }
+    const bool articulos = orden.accion == Accion::ImportarArticulos;
+    while (palabras.quedan()) {
+        const std::string opcion = palabras.tomar();
+        if (opcion == "--carpeta") {
+            orden.carpeta = palabras.valorDe(opcion);
+        } else if (opcion == "--solo-nuevos") {
+            orden.soloNuevos = true;
+        } else if (articulos && opcion == "--sin-precios") {
+            orden.sinPrecios = true;
+        } else if (articulos && opcion == "--sin-ofertas") {
+            orden.sinOfertas = true;
+        } else if (articulos && opcion == "--fotos") {
+            orden.conFotos = true;
+        } else {
+            throw std::string("opción desconocida: " + opcion);
+        }
+    }
+    if (orden.carpeta.empty()) {
+        throw std::string("falta --carpeta");
+    }
+}
+
 } // namespace
 
 std::variant<Orden, std::string> leerOrden(const std::vector<std::string> &argumentos,
@@ -164,10 +199,13 @@ std::variant<Orden, std::string> leerOrden(const std::vector<std::string> &argum
             throw std::string("falta la orden");
         }
         const std::string orden1 = palabras.tomar();
-        if (orden1 != "exportar") {
+        if (orden1 == "exportar") {
+            leerExportacion(palabras, orden);
+        } else if (orden1 == "importar") {
+            leerImportacion(palabras, orden);
+        } else {
             throw std::string("orden desconocida: " + orden1);
         }
-        leerExportacion(palabras, orden);
     } catch (const std::string &error) {
         return error;
     }
@@ -183,7 +221,12 @@ std::string textoAyuda()
            "      [--sin-costes] [--fotos] [--filtro ENTIDAD=DESDE:HASTA ...]\n"
            "  trivanta-xml-cli [--ini FICHERO] [--bd RUTA] exportar clientes --carpeta DIR\n"
            "      [--filtro ENTIDAD=DESDE:HASTA ...]\n"
+           "  trivanta-xml-cli [--ini FICHERO] [--bd RUTA] importar articulos --carpeta DIR\n"
+           "      [--solo-nuevos] [--sin-precios] [--sin-ofertas] [--fotos]\n"
+           "  trivanta-xml-cli [--ini FICHERO] [--bd RUTA] importar clientes --carpeta DIR "
+           "[--solo-nuevos]\n"
            "\n"
+           "  importar toma Articulos_y_Precios.zip o Clientes.zip de la carpeta DIR.\n"
            "  --ini     fichero de configuración (por defecto Envio_XML.ini junto al programa)\n"
            "  --bd      base de datos (sustituye a RutaBDQM de la configuración)\n"
            "  --filtro  DESDE o HASTA pueden quedar vacíos. Entidades:\n"
@@ -194,8 +237,9 @@ std::string textoAyuda()
            "gruposclientes,\n"
            "                       tiposclientes, agentes, zonas, rutas, codigopostal, clientes\n"
            "\n"
-           "Estado de salida: 0 todo exportado y el paquete escrito; 1 alguna tabla falló;\n"
-           "2 uso incorrecto, base de datos inaccesible o paquete no escrito.\n";
+           "Estado de salida: 0 todo exportado (o importado) sin errores; 1 alguna tabla o algún\n"
+           "registro falló; 2 uso incorrecto, base de datos inaccesible, paquete no escrito o\n"
+           "no encontrado.\n";
 }
 
 } // namespace trivanta::cli

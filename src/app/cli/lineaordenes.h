@@ -13,7 +13,9 @@ enum class Accion
 {
     Ayuda,
     ExportarArticulos,
-    ExportarClientes
+    ExportarClientes,
+    ImportarArticulos,
+    ImportarClientes
 };
 
 // What the command line asks for.
@@ -28,6 +30,9 @@ struct Orden
     std::optional<FechaHora> hasta;
     bool sinCostes = false;
     bool conFotos = false;
+    bool soloNuevos = false;
+    bool sinPrecios = false;
+    bool sinOfertas = false;
     exportacion::FiltrosArticulos filtrosArticulos;
     exportacion::FiltrosClientes filtrosClientes;
 };

@@ -48,13 +48,26 @@ TEST(LineaOrdenes, OrdenesValidas)
         leer({"exportar", "articulos", "--carpeta", "/p", "--periodo", "trimestre"}));
     EXPECT_EQ(orden.periodo, exportacion::Periodo::Trimestre);
     EXPECT_EQ(std::get<Orden>(leer({"--help"})).accion, Accion::Ayuda);
+
+    orden = std::get<Orden>(
+        leer({"importar", "articulos", "--carpeta", "/p", "--solo-nuevos", "--sin-ofertas"}));
+    EXPECT_EQ(orden.accion, Accion::ImportarArticulos);
+    EXPECT_TRUE(orden.soloNuevos && orden.sinOfertas);
+    EXPECT_FALSE(orden.sinPrecios || orden.conFotos);
+    EXPECT_EQ(std::get<Orden>(leer({"importar", "clientes", "--carpeta", "/p"})).accion,
+              Accion::ImportarClientes);
 }
 
 TEST(LineaOrdenes, UsosIncorrectos)
 {
     const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
         {{}, "falta la orden"},
-        {{"importar"}, "orden desconocida: importar"},
+        {{"enviar"}, "orden desconocida: enviar"},
+        {{"importar"}, "falta qué importar: articulos o clientes"},
+        {{"importar", "pedidos"}, "no se sabe importar pedidos: articulos o clientes"},
+        {{"importar", "articulos"}, "falta --carpeta"},
+        {{"importar", "clientes", "--carpeta", "/p", "--sin-precios"},
+         "opción desconocida: --sin-precios"},
         {{"exportar", "pedidos"}, "no se sabe exportar pedidos: articulos o clientes"},
         {{"exportar", "clientes"}, "falta --carpeta"},
         {{"exportar", "clientes", "--carpeta"}, "falta el valor de --carpeta"},
@@ -132,6 +145,16 @@ TEST_F(EjecutarOrdenTest, UnaTablaQueFalta)
     EXPECT_EQ(ejecutarOrden(orden(Accion::ExportarArticulos), mensajes, progreso), ConFallos);
     EXPECT_EQ(mensajes.avisos.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(destino / "Articulos_y_Precios.zip"));
+}
+
+TEST_F(EjecutarOrdenTest, LoExportadoSeImportaDeVuelta)
+{
+    ASSERT_EQ(ejecutarOrden(orden(Accion::ExportarClientes), mensajes, progreso), Correcto);
+
+    EXPECT_EQ(ejecutarOrden(orden(Accion::ImportarClientes), mensajes, progreso), Correcto);
+    EXPECT_EQ(mensajes.mensajes.back().texto, "¡¡ Actualización completada !!");
+    EXPECT_TRUE(std::filesystem::exists(destino / "Clientes.zip"));
+    EXPECT_EQ(ejecutarOrden(orden(Accion::ImportarArticulos), mensajes, progreso), NoRealizado);
 }
 
 TEST_F(EjecutarOrdenTest, NadaQueHacer)
