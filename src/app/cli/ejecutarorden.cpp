@@ -89,6 +89,9 @@ int ejecutarOrden(const Orden &orden, shell::Mensajes &mensajes, shell::Progreso
     if (orden.bd) {
         configuracion.RutaBDQM = *orden.bd;
     }
+    if (orden.empresa) {
+        configuracion.IDEmpresa = *orden.empresa;
+    }
     if (configuracion.RutaBDQM.empty()) {
         mensajes.MostrarTexto("No se ha indicado la base de datos: RutaBDQM en " + orden.ini +
                               " o --bd");

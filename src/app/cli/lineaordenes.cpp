@@ -153,7 +153,7 @@ void leerImportacion(Palabras &palabras, Orden &orden)
     const bool articulos = orden.accion == Accion::ImportarArticulos;
     while (palabras.quedan()) {
         const std::string opcion = palabras.tomar();
-        if (opcion == "--carpeta") {
+        if (opcion == "--paquete") {
             orden.carpeta = palabras.valorDe(opcion);
         } else if (opcion == "--solo-nuevos") {
             orden.soloNuevos = true;
@@ -168,8 +168,18 @@ void leerImportacion(Palabras &palabras, Orden &orden)
         }
     }
     if (orden.carpeta.empty()) {
-        throw std::string("falta --carpeta");
+        throw std::string("falta --paquete");
     }
+}
+
+int leerEmpresa(const std::string &texto)
+{
+    int empresa = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), empresa);
+    if (error != std::errc{} || fin != texto.data() + texto.size() || empresa <= 0) {
+        throw std::string("empresa no válida: " + texto);
+    }
+    return empresa;
 }
 
 } // namespace
@@ -191,6 +201,8 @@ std::variant<Orden, std::string> leerOrden(const std::vector<std::string> &argum
                 orden.ini = palabras.valorDe(opcion);
             } else if (opcion == "--bd") {
                 orden.bd = palabras.valorDe(opcion);
+            } else if (opcion == "--empresa") {
+                orden.empresa = leerEmpresa(palabras.valorDe(opcion));
             } else {
                 throw std::string("opción desconocida: " + opcion);
             }
@@ -221,12 +233,13 @@ std::string textoAyuda()
            "      [--sin-costes] [--fotos] [--filtro ENTIDAD=DESDE:HASTA ...]\n"
            "  trivanta-xml-cli [--ini FICHERO] [--bd RUTA] exportar clientes --carpeta DIR\n"
            "      [--filtro ENTIDAD=DESDE:HASTA ...]\n"
-           "  trivanta-xml-cli [--ini FICHERO] [--bd RUTA] importar articulos --carpeta DIR\n"
-           "      [--solo-nuevos] [--sin-precios] [--sin-ofertas] [--fotos]\n"
-           "  trivanta-xml-cli [--ini FICHERO] [--bd RUTA] importar clientes --carpeta DIR "
-           "[--solo-nuevos]\n"
+           "  trivanta-xml-cli [--ini FICHERO] [--bd RUTA] [--empresa ID] importar articulos\n"
+           "      --paquete RUTA [--solo-nuevos] [--sin-precios] [--sin-ofertas] [--fotos]\n"
+           "  trivanta-xml-cli [--ini FICHERO] [--bd RUTA] [--empresa ID] importar clientes\n"
+           "      --paquete RUTA [--solo-nuevos]\n"
            "\n"
-           "  importar toma Articulos_y_Precios.zip o Clientes.zip de la carpeta DIR.\n"
+           "  --paquete el fichero ZIP, o la carpeta que tiene Articulos_y_Precios.zip o Clientes.zip\n"
+           "  --empresa empresa de trabajo (sustituye a IDEmpresa de la configuración)\n"
            "  --ini     fichero de configuración (por defecto Envio_XML.ini junto al programa)\n"
            "  --bd      base de datos (sustituye a RutaBDQM de la configuración)\n"
            "  --filtro  DESDE o HASTA pueden quedar vacíos. Entidades:\n"

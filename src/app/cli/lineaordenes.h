@@ -23,8 +23,9 @@ struct Orden
 {
     std::string ini;               // the settings file
     std::optional<std::string> bd; // replaces RutaBDQM
+    std::optional<int> empresa;    // replaces IDEmpresa
     Accion accion = Accion::Ayuda;
-    std::string carpeta;
+    std::string carpeta; // export: the folder; import: the package or its folder
     exportacion::Periodo periodo = exportacion::Periodo::Quincena;
     std::optional<FechaHora> desde;
     std::optional<FechaHora> hasta;

@@ -58,13 +58,19 @@ void informar(shell::Mensajes &mensajes, const ResultadoImportacion &resultado,
             "No se ha importado nada: no se pudo abrir el Fichero de Traspaso " + paquete,
             shell::TipoMensaje::Error);
     } else if (resultado.registrosFallidos() > 0 || resultado.tablasIncompletas() > 0) {
-        mensajes.MostrarMensaje(
-            "Actualización completada con errores: " +
-                std::to_string(resultado.registrosFallidos()) + " registros no se importaron y " +
-                std::to_string(resultado.tablasIncompletas()) +
-                " tablas quedaron incompletas.\r\nConsulte Traspaso.log en la carpeta del "
-                "Fichero de Traspaso.",
-            shell::TipoMensaje::Aviso);
+        std::string detalle;
+        for (const ResultadoTabla &tabla : resultado.tablas) {
+            if (tabla.errores > 0) {
+                detalle += "\r\n  " + tabla.tabla + ": " + std::to_string(tabla.errores) + " registros con error";
+            }
+            if (!tabla.completa) {
+                detalle += "\r\n  " + tabla.tabla + ": la tabla no se terminó de importar";
+            }
+        }
+        mensajes.MostrarMensaje("Actualización completada con errores: " +
+                                    std::to_string(resultado.registrosFallidos()) + " registros no se importaron." +
+                                    detalle + "\r\nConsulte Traspaso.log en la carpeta del Fichero de Traspaso.",
+                                shell::TipoMensaje::Aviso);
     } else {
         mensajes.MostrarMensaje("¡¡ Actualización completada !!", shell::TipoMensaje::Informacion);
     }
@@ -93,8 +99,10 @@ ResultadoImportacion ImportarMaestros(ParticipantesImportacion &p,
                                       const OpcionesImportacionMaestros &opciones)
 {
     ResultadoImportacion resultado;
-    const std::string carpeta = conSeparadorFinal(opciones.carpeta);
-    const std::string paquete = carpeta + nombrePaquete(opciones.tipo);
+    const bool esFichero = std::filesystem::is_regular_file(opciones.carpeta);
+    const std::string carpeta = conSeparadorFinal(
+        esFichero ? std::filesystem::path(opciones.carpeta).parent_path().string() : opciones.carpeta);
+    const std::string paquete = esFichero ? opciones.carpeta : carpeta + nombrePaquete(opciones.tipo);
     try {
         resultado.conectada = p.datos.ConectarBaseDatos(p.configuracion.RutaBDQM, false);
         if (resultado.conectada) {

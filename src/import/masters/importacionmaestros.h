@@ -18,7 +18,8 @@ enum class TipoImportacion
 struct OpcionesImportacionMaestros
 {
     TipoImportacion tipo = TipoImportacion::ArticulosYPrecios;
-    std::string carpeta; // the folder that holds the package under its fixed name
+    // The folder that holds the package under its fixed name, or the package file itself.
+    std::string carpeta;
     bool soloNuevos = false;
     bool importarPrecios = true;
     bool importarOfertas = true;

@@ -50,11 +50,13 @@ TEST(LineaOrdenes, OrdenesValidas)
     EXPECT_EQ(std::get<Orden>(leer({"--help"})).accion, Accion::Ayuda);
 
     orden = std::get<Orden>(
-        leer({"importar", "articulos", "--carpeta", "/p", "--solo-nuevos", "--sin-ofertas"}));
+        leer({"--empresa", "2", "importar", "articulos", "--paquete", "/p/a.zip", "--solo-nuevos", "--sin-ofertas"}));
     EXPECT_EQ(orden.accion, Accion::ImportarArticulos);
     EXPECT_TRUE(orden.soloNuevos && orden.sinOfertas);
+    EXPECT_EQ(orden.empresa, std::optional<int>(2));
+    EXPECT_EQ(orden.carpeta, "/p/a.zip");
     EXPECT_FALSE(orden.sinPrecios || orden.conFotos);
-    EXPECT_EQ(std::get<Orden>(leer({"importar", "clientes", "--carpeta", "/p"})).accion,
+    EXPECT_EQ(std::get<Orden>(leer({"importar", "clientes", "--paquete", "/p"})).accion,
               Accion::ImportarClientes);
 }
 
@@ -65,9 +67,10 @@ TEST(LineaOrdenes, UsosIncorrectos)
         {{"enviar"}, "orden desconocida: enviar"},
         {{"importar"}, "falta qué importar: articulos o clientes"},
         {{"importar", "pedidos"}, "no se sabe importar pedidos: articulos o clientes"},
-        {{"importar", "articulos"}, "falta --carpeta"},
-        {{"importar", "clientes", "--carpeta", "/p", "--sin-precios"},
+        {{"importar", "articulos"}, "falta --paquete"},
+        {{"importar", "clientes", "--paquete", "/p", "--sin-precios"},
          "opción desconocida: --sin-precios"},
+        {{"--empresa", "dos", "importar"}, "empresa no válida: dos"},
         {{"exportar", "pedidos"}, "no se sabe exportar pedidos: articulos o clientes"},
         {{"exportar", "clientes"}, "falta --carpeta"},
         {{"exportar", "clientes", "--carpeta"}, "falta el valor de --carpeta"},
@@ -153,7 +156,12 @@ TEST_F(EjecutarOrdenTest, LoExportadoSeImportaDeVuelta)
 
     EXPECT_EQ(ejecutarOrden(orden(Accion::ImportarClientes), mensajes, progreso), Correcto);
     EXPECT_EQ(mensajes.mensajes.back().texto, "¡¡ Actualización completada !!");
-    EXPECT_TRUE(std::filesystem::exists(destino / "Clientes.zip"));
+    ASSERT_TRUE(std::filesystem::exists(destino / "Clientes.zip"));
+    // The package may also be named by its file, whatever its name.
+    std::filesystem::rename(destino / "Clientes.zip", destino / "copia.zip");
+    Orden porFichero = orden(Accion::ImportarClientes);
+    porFichero.carpeta = (destino / "copia.zip").string();
+    EXPECT_EQ(ejecutarOrden(porFichero, mensajes, progreso), Correcto);
     EXPECT_EQ(ejecutarOrden(orden(Accion::ImportarArticulos), mensajes, progreso), NoRealizado);
 }
 
@@ -191,6 +199,8 @@ TEST_F(EjecutarOrdenTest, ElProgramaDevuelveSuEstado)
         0);
     EXPECT_EQ(
         ejecutar("--bd /no/existe.fdb exportar clientes --carpeta " + destino.ruta().string()), 2);
+    EXPECT_EQ(ejecutar("--bd " + bd.ruta() + " importar clientes --paquete " + destino.ruta().string()), 0);
+    EXPECT_EQ(ejecutar("--bd " + bd.ruta() + " importar articulos --paquete " + destino.ruta().string()), 2);
 }
 
 } // namespace

@@ -145,9 +145,15 @@ TEST_F(ImportacionMaestrosTest, LosRegistrosQueFallanSeCuentanEnElMensajeFinal)
     EXPECT_GT(resultado.registrosFallidos(), 0);
     ASSERT_FALSE(mensajes.mensajes.empty());
     EXPECT_EQ(mensajes.mensajes.back().tipo, shell::TipoMensaje::Aviso);
-    EXPECT_NE(mensajes.mensajes.back().texto.find(std::to_string(resultado.registrosFallidos()) +
-                                                  " registros"),
+    const std::string &texto = mensajes.mensajes.back().texto;
+    EXPECT_NE(texto.find(std::to_string(resultado.registrosFallidos()) + " registros no se importaron"),
               std::string::npos);
+    for (const ResultadoTabla &tabla : resultado.tablas) {
+        if (tabla.errores > 0) {
+            EXPECT_NE(texto.find(tabla.tabla + ": " + std::to_string(tabla.errores) + " registros con error"),
+                      std::string::npos);
+        }
+    }
     EXPECT_NE(pruebas::leerFichero(carpeta / "Traspaso.log").find("GRUPOEMPRESAS"),
               std::string::npos);
     // What belongs to the first group arrives all the same.
