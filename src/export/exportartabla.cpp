@@ -85,13 +85,6 @@ private:
     std::vector<std::size_t> posiciones_;
 };
 
-// A code that names a file of the pictures folder, and no other place.
-bool nombreDeFicheroSeguro(const std::string &codigo)
-{
-    return !codigo.empty() && codigo != "." && codigo != ".." &&
-           codigo.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
 void exportarFotos(db::TDatosTraspasos &datos, const std::filesystem::path &carpeta)
 {
     const std::filesystem::path fotos = carpeta / "Fotos";

@@ -32,4 +32,10 @@ std::string_view recortar(std::string_view texto)
     return texto.substr(inicio, fin - inicio + 1);
 }
 
+bool nombreDeFicheroSeguro(const std::string &codigo)
+{
+    return !codigo.empty() && codigo != "." && codigo != ".." &&
+           codigo.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
 } // namespace trivanta

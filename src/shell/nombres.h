@@ -13,4 +13,8 @@ std::string enMayusculas(std::string_view nombre);
 // The text without the blanks, tabs and line ends around it.
 std::string_view recortar(std::string_view texto);
 
+// A code that names a file of a folder, and no other place: the pictures travel as
+// Fotos/<CODIGO>.bmp, and a code comes from outside.
+bool nombreDeFicheroSeguro(const std::string &codigo);
+
 } // namespace trivanta

@@ -1,6 +1,7 @@
 #include "importacionmaestros.h"
 
 #include "importadoresmaestros.h"
+#include "importarfotos.h"
 
 #include "db/tdatostraspasos.h"
 #include "package/empaquetado.h"
@@ -47,6 +48,9 @@ void importarPlan(ParticipantesImportacion &p, const OpcionesImportacionMaestros
             p.alTerminarTabla(tablas[i]);
         }
     }
+    if (articulos && opciones.importarFotos) {
+        resultado.tablas.push_back(ImportarFotos(motor, carpeta));
+    }
 }
 
 // The final word of a run: the plain success message only when everything came in.
@@ -61,16 +65,18 @@ void informar(shell::Mensajes &mensajes, const ResultadoImportacion &resultado,
         std::string detalle;
         for (const ResultadoTabla &tabla : resultado.tablas) {
             if (tabla.errores > 0) {
-                detalle += "\r\n  " + tabla.tabla + ": " + std::to_string(tabla.errores) + " registros con error";
+                detalle += "\r\n  " + tabla.tabla + ": " + std::to_string(tabla.errores) +
+                           " registros con error";
             }
             if (!tabla.completa) {
                 detalle += "\r\n  " + tabla.tabla + ": la tabla no se terminó de importar";
             }
         }
-        mensajes.MostrarMensaje("Actualización completada con errores: " +
-                                    std::to_string(resultado.registrosFallidos()) + " registros no se importaron." +
-                                    detalle + "\r\nConsulte Traspaso.log en la carpeta del Fichero de Traspaso.",
-                                shell::TipoMensaje::Aviso);
+        mensajes.MostrarMensaje(
+            "Actualización completada con errores: " +
+                std::to_string(resultado.registrosFallidos()) + " registros no se importaron." +
+                detalle + "\r\nConsulte Traspaso.log en la carpeta del Fichero de Traspaso.",
+            shell::TipoMensaje::Aviso);
     } else {
         mensajes.MostrarMensaje("¡¡ Actualización completada !!", shell::TipoMensaje::Informacion);
     }
@@ -100,9 +106,11 @@ ResultadoImportacion ImportarMaestros(ParticipantesImportacion &p,
 {
     ResultadoImportacion resultado;
     const bool esFichero = std::filesystem::is_regular_file(opciones.carpeta);
-    const std::string carpeta = conSeparadorFinal(
-        esFichero ? std::filesystem::path(opciones.carpeta).parent_path().string() : opciones.carpeta);
-    const std::string paquete = esFichero ? opciones.carpeta : carpeta + nombrePaquete(opciones.tipo);
+    const std::string carpeta =
+        conSeparadorFinal(esFichero ? std::filesystem::path(opciones.carpeta).parent_path().string()
+                                    : opciones.carpeta);
+    const std::string paquete =
+        esFichero ? opciones.carpeta : carpeta + nombrePaquete(opciones.tipo);
     try {
         resultado.conectada = p.datos.ConectarBaseDatos(p.configuracion.RutaBDQM, false);
         if (resultado.conectada) {

@@ -49,8 +49,8 @@ TEST(LineaOrdenes, OrdenesValidas)
     EXPECT_EQ(orden.periodo, exportacion::Periodo::Trimestre);
     EXPECT_EQ(std::get<Orden>(leer({"--help"})).accion, Accion::Ayuda);
 
-    orden = std::get<Orden>(
-        leer({"--empresa", "2", "importar", "articulos", "--paquete", "/p/a.zip", "--solo-nuevos", "--sin-ofertas"}));
+    orden = std::get<Orden>(leer({"--empresa", "2", "importar", "articulos", "--paquete",
+                                  "/p/a.zip", "--solo-nuevos", "--sin-ofertas"}));
     EXPECT_EQ(orden.accion, Accion::ImportarArticulos);
     EXPECT_TRUE(orden.soloNuevos && orden.sinOfertas);
     EXPECT_EQ(orden.empresa, std::optional<int>(2));
@@ -199,8 +199,12 @@ TEST_F(EjecutarOrdenTest, ElProgramaDevuelveSuEstado)
         0);
     EXPECT_EQ(
         ejecutar("--bd /no/existe.fdb exportar clientes --carpeta " + destino.ruta().string()), 2);
-    EXPECT_EQ(ejecutar("--bd " + bd.ruta() + " importar clientes --paquete " + destino.ruta().string()), 0);
-    EXPECT_EQ(ejecutar("--bd " + bd.ruta() + " importar articulos --paquete " + destino.ruta().string()), 2);
+    EXPECT_EQ(
+        ejecutar("--bd " + bd.ruta() + " importar clientes --paquete " + destino.ruta().string()),
+        0);
+    EXPECT_EQ(
+        ejecutar("--bd " + bd.ruta() + " importar articulos --paquete " + destino.ruta().string()),
+        2);
 }
 
 } // namespace

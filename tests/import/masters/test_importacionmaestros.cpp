@@ -28,6 +28,7 @@ protected:
         articulos.fechaInicial = FechaHora{local_days{year{2000} / 1 / 1}};
         articulos.fechaFinal = ahora();
         articulos.vistaPrevia = false;
+        articulos.conFotos = true;
         ASSERT_TRUE(exportacion::ExportarArticulos(quienes, articulos).paqueteEscrito);
         exportacion::OpcionesClientes clientes;
         clientes.carpeta = articulos.carpeta;
@@ -146,11 +147,13 @@ TEST_F(ImportacionMaestrosTest, LosRegistrosQueFallanSeCuentanEnElMensajeFinal)
     ASSERT_FALSE(mensajes.mensajes.empty());
     EXPECT_EQ(mensajes.mensajes.back().tipo, shell::TipoMensaje::Aviso);
     const std::string &texto = mensajes.mensajes.back().texto;
-    EXPECT_NE(texto.find(std::to_string(resultado.registrosFallidos()) + " registros no se importaron"),
-              std::string::npos);
+    EXPECT_NE(
+        texto.find(std::to_string(resultado.registrosFallidos()) + " registros no se importaron"),
+        std::string::npos);
     for (const ResultadoTabla &tabla : resultado.tablas) {
         if (tabla.errores > 0) {
-            EXPECT_NE(texto.find(tabla.tabla + ": " + std::to_string(tabla.errores) + " registros con error"),
+            EXPECT_NE(texto.find(tabla.tabla + ": " + std::to_string(tabla.errores) +
+                                 " registros con error"),
                       std::string::npos);
         }
     }
@@ -159,6 +162,27 @@ TEST_F(ImportacionMaestrosTest, LosRegistrosQueFallanSeCuentanEnElMensajeFinal)
     // What belongs to the first group arrives all the same.
     pruebas::Observador enDestino(destino.ruta());
     EXPECT_EQ(enDestino.entero("select count(*) from ARTICULOS where CODIGO = 'ACE-VE-1L'"), 1);
+}
+
+TEST_F(ImportacionMaestrosTest, LasFotosSoloLleganSiSePiden)
+{
+    prepararComoLaOtraInstalacion();
+    const std::string foto = "select FOTO from ARTICULOS where CODIGO = 'ACE-VE-1L'";
+    pruebas::Observador enOrigen(origen.ruta());
+    ASSERT_FALSE(esNulo(enOrigen.valor(foto)));
+
+    importar();
+    EXPECT_TRUE(esNulo(pruebas::Observador(destino.ruta()).valor(foto)));
+
+    OpcionesImportacionMaestros opciones;
+    opciones.importarFotos = true;
+    const ResultadoImportacion resultado = importar(opciones);
+
+    EXPECT_EQ(pruebas::Observador(destino.ruta()).valor(foto), enOrigen.valor(foto));
+    ASSERT_EQ(resultado.tablas.back().tabla, "FOTOS");
+    EXPECT_EQ(resultado.tablas.back().registros,
+              enOrigen.entero("select count(*) from ARTICULOS where FOTO is not null"));
+    EXPECT_EQ(mensajes.mensajes.back().texto, "¡¡ Actualización completada !!");
 }
 
 TEST_F(ImportacionMaestrosTest, SinPreciosSoloLlegaElCatalogo)
