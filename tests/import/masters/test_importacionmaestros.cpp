@@ -164,6 +164,35 @@ TEST_F(ImportacionMaestrosTest, LosRegistrosQueFallanSeCuentanEnElMensajeFinal)
     EXPECT_EQ(enDestino.entero("select count(*) from ARTICULOS where CODIGO = 'ACE-VE-1L'"), 1);
 }
 
+TEST_F(ImportacionMaestrosTest, AnyadirLosNuevosNoTocaLoExistenteYActualizarLoIguala)
+{
+    prepararComoLaOtraInstalacion();
+    importar();
+    {
+        db::Sentencia cambio(datos.IBDBQuelmarSQL, datos.IBTransactionQMSQL);
+        cambio.ponerSql("UPDATE ARTICULOS SET NOMBRE = 'Cambiado aquí' WHERE CODIGO = 'AZU-1KG'");
+        cambio.ejecutar();
+        datos.IBTransactionQMSQL.commit();
+    }
+    const std::string filas =
+        "select list(A.CODIGO || '/' || A.NOMBRE || '/' || coalesce(F.CODIGO, '-') || '/' || "
+        "coalesce(I.CODIGO, '-'), ',') from (select * from ARTICULOS order by CODIGO) A left join "
+        "FAMILIASARTICULOS F on F.IDFAMILIASARTICULOS = A.FAMILIA left join TABLAIVA I on "
+        "I.IDTABLAIVA = A.IVA";
+    pruebas::Observador enOrigen(origen.ruta());
+    const std::string cambiadas = aTexto(pruebas::Observador(destino.ruta()).valor(filas));
+    ASSERT_NE(cambiadas, aTexto(enOrigen.valor(filas)));
+
+    OpcionesImportacionMaestros soloNuevos;
+    soloNuevos.soloNuevos = true;
+    importar(soloNuevos);
+    EXPECT_EQ(aTexto(pruebas::Observador(destino.ruta()).valor(filas)), cambiadas);
+
+    importar();
+    EXPECT_EQ(aTexto(pruebas::Observador(destino.ruta()).valor(filas)),
+              aTexto(enOrigen.valor(filas)));
+}
+
 TEST_F(ImportacionMaestrosTest, LasFotosSoloLleganSiSePiden)
 {
     prepararComoLaOtraInstalacion();
