@@ -134,6 +134,8 @@ public:
 
     // The current record's value of a field, and the three translations of Part 5.2.
     const Valor &campo(const std::string &nombre) const;
+    // An integer field of the current record that may be null or absent: 0 then.
+    std::int64_t enteroOCero(const std::string &nombre) const;
     Valor traduccionAnulable(const TRegistroIDs &lista, const std::string &columna) const;
     std::int64_t traduccionEstricta(const TRegistroIDs &lista, const std::string &columna) const;
     std::int64_t traduccionCero(const TRegistroIDs &lista, const std::string &columna) const;

@@ -155,6 +155,15 @@ const Valor &MotorImportacion::campo(const std::string &nombre) const
     return IBCDSDatosImportacion.valor(nombre);
 }
 
+std::int64_t MotorImportacion::enteroOCero(const std::string &nombre) const
+{
+    if (!IBCDSDatosImportacion.indiceCampo(nombre)) {
+        return 0;
+    }
+    const Valor &valor = campo(nombre);
+    return esNulo(valor) ? 0 : aEntero(valor);
+}
+
 Valor MotorImportacion::traduccionAnulable(const TRegistroIDs &lista,
                                            const std::string &columna) const
 {

@@ -79,12 +79,12 @@ void corregirColumnas(MotorImportacion &motor, db::Sentencia &s, Pasada pasada, 
         siNulo(s, "MEDIDAS_PRECIOPOR", std::int64_t{1});
     }
     // Only the articles walked before this one in this pass have their target identifier.
-    const std::int64_t envase = aEntero(motor.campo("ENVASEASOCIADO"));
+    const std::int64_t envase = motor.enteroOCero("ENVASEASOCIADO");
     s.ponerParametro("ENVASEASOCIADO", envase == 0 || pasada == Pasada::PuntoVerde
                                            ? Valor{}
                                            : BuscarIdNuevoSecuencial(motor.IDsNivel[8], envase));
     if (pasada == Pasada::Articulos) {
-        const std::int64_t puntoVerde = aEntero(motor.campo("ARTICULOPUNTOVERDE"));
+        const std::int64_t puntoVerde = motor.enteroOCero("ARTICULOPUNTOVERDE");
         if (puntoVerde != 0) {
             s.ponerParametro("ARTICULOPUNTOVERDE", articuloPuntoVerde(motor, puntoVerde));
         }
@@ -111,7 +111,7 @@ template <typename Accion> auto conTriggersEnModoVC(MotorImportacion &motor, Acc
 
 void ImportarArticuloPuntoVerde(MotorImportacion &motor, int, const std::string &tabla)
 {
-    if (aEntero(motor.campo("ESARTICULOPUNTOVERDE")) != 1) {
+    if (motor.enteroOCero("ESARTICULOPUNTOVERDE") != 1) {
         return;
     }
     construirSentenciasArticulos(motor, tabla);

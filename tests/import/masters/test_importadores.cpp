@@ -15,7 +15,7 @@ namespace {
 using pruebas::entero;
 using pruebas::texto;
 
-class ImportadoresComercialesTest : public pruebas::DatosConectadosTest
+class ImportadoresTest : public pruebas::DatosConectadosTest
 {
 protected:
     void SetUp() override
@@ -41,7 +41,7 @@ protected:
     MotorImportacion motor{datos, mensajes, progreso, configuracion};
 };
 
-TEST_F(ImportadoresComercialesTest, ClienteNuevoTomaLaMonedaDeLaEmpresaYLosValoresPorDefecto)
+TEST_F(ImportadoresTest, ClienteNuevoTomaLaMonedaDeLaEmpresaYLosValoresPorDefecto)
 {
     pruebas::escribirPaquete(
         carpeta.ruta(), "CLIENTES",
@@ -65,7 +65,7 @@ TEST_F(ImportadoresComercialesTest, ClienteNuevoTomaLaMonedaDeLaEmpresaYLosValor
     EXPECT_EQ(motor.IDsNivel[6][0].IdNuevo, observador.entero("select IDCLIENTES" + cliente));
 }
 
-TEST_F(ImportadoresComercialesTest, DosClientesConDireccionesDelMismoNombreConservanLasSuyas)
+TEST_F(ImportadoresTest, DosClientesConDireccionesDelMismoNombreConservanLasSuyas)
 {
     motor.IDsNivel[6] = {{11, 1, 2}, {12, 3, 2}};
     pruebas::escribirPaquete(
@@ -91,7 +91,7 @@ TEST_F(ImportadoresComercialesTest, DosClientesConDireccionesDelMismoNombreConse
     EXPECT_NE(motor.IDsNivel[9][0].IdNuevo, motor.IDsNivel[9][1].IdNuevo);
 }
 
-TEST_F(ImportadoresComercialesTest, UnaSerieExistenteSoloCambiaSusDatosYUnaNuevaFactura)
+TEST_F(ImportadoresTest, UnaSerieExistenteSoloCambiaSusDatosYUnaNuevaFactura)
 {
     pruebas::escribirPaquete(carpeta.ruta(), "SERIESDOCUMENTOS",
                              {entero("IDSERIESDOCUMENTOS"), texto("CODIGO"), texto("NOMBRE"),
@@ -117,7 +117,7 @@ TEST_F(ImportadoresComercialesTest, UnaSerieExistenteSoloCambiaSusDatosYUnaNueva
     EXPECT_EQ(observador.entero("select EMPRESA from SERIESDOCUMENTOS where CODIGO = 'N'"), 1);
 }
 
-TEST_F(ImportadoresComercialesTest, UnaSerieSinFacturaDeCompraSeAvisaYSigue)
+TEST_F(ImportadoresTest, UnaSerieSinFacturaDeCompraSeAvisaYSigue)
 {
     pruebas::BaseDatosPrueba vacia(pruebas::Plantilla::Vacia);
     ASSERT_TRUE(datos.ConectarBaseDatos(vacia.ruta(), false));
@@ -137,7 +137,36 @@ TEST_F(ImportadoresComercialesTest, UnaSerieSinFacturaDeCompraSeAvisaYSigue)
               "NO existe la Serie de Factura de Compra enlazada a la Serie X");
 }
 
-TEST_F(ImportadoresComercialesTest, BusquedasDeSerieYAlmacen)
+TEST_F(ImportadoresTest, ArticulosSinEnvaseNiPuntoVerdeSeImportanConNulos)
+{
+    motor.IDsNivel[3] = {{40, 4, 1}};
+    pruebas::escribirPaquete(
+        carpeta.ruta(), "ARTICULOS",
+        {entero("IDARTICULOS"), texto("CODIGO"), texto("NOMBRE"), entero("FAMILIA"),
+         entero("ESARTICULOPUNTOVERDE"), entero("ARTICULOPUNTOVERDE"), entero("ENVASEASOCIADO"),
+         entero("AFECTASTOCK")},
+        {{std::int64_t{1}, std::string("NUEVO-1"), std::string("Nuevo"), std::int64_t{40}, Valor{},
+          Valor{}, Valor{}, Valor{}},
+         {std::int64_t{2}, std::string("NUEVO-2"), std::string("Envasado"), std::int64_t{99},
+          std::int64_t{0}, std::int64_t{0}, std::int64_t{1}, std::int64_t{0}}});
+
+    const ResultadoTabla resultado = importar(8, "ARTICULOS");
+
+    EXPECT_EQ(resultado.errores, 0) << (mensajes.avisos.empty() ? "" : mensajes.avisos[0].largo);
+    pruebas::Observador observador(bd.ruta());
+    const std::string primero = " from ARTICULOS where CODIGO = 'NUEVO-1'";
+    const std::string segundo = " from ARTICULOS where CODIGO = 'NUEVO-2'";
+    EXPECT_EQ(observador.entero("select FAMILIA" + primero), 4);
+    EXPECT_EQ(observador.entero("select AFECTASTOCK" + primero), 1);
+    EXPECT_TRUE(esNulo(observador.valor("select ENVASEASOCIADO" + primero)));
+    // A family without translation leaves the reference empty; the container walked before is
+    // found.
+    EXPECT_TRUE(esNulo(observador.valor("select FAMILIA" + segundo)));
+    EXPECT_EQ(observador.entero("select ENVASEASOCIADO" + segundo), motor.IDsNivel[8][0].IdNuevo);
+    EXPECT_EQ(observador.entero("select AFECTASTOCK" + segundo), 0);
+}
+
+TEST_F(ImportadoresTest, BusquedasDeSerieYAlmacen)
 {
     EXPECT_EQ(BuscarSerieFacturacion(datos, 0), 1);
     EXPECT_EQ(BuscarSerieFacturacion(datos, 1), 2);
