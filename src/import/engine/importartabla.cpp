@@ -82,6 +82,8 @@ MotorImportacion::MotorImportacion(db::TDatosTraspasos &datos_, shell::Mensajes 
 {
 }
 
+MotorImportacion::~MotorImportacion() = default;
+
 void MotorImportacion::LimpiarListasIDs()
 {
     for (auto &lista : IDsNivel) {

@@ -8,11 +8,14 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace trivanta::db {
 class Sentencia;
 class TDatosTraspasos;
+class Transaccion;
 } // namespace trivanta::db
 
 namespace trivanta::importacion {
@@ -79,6 +82,9 @@ class MotorImportacion
 public:
     MotorImportacion(db::TDatosTraspasos &datos, shell::Mensajes &mensajes,
                      shell::Progreso &progreso, const Configuracion &configuracion);
+    ~MotorImportacion();
+    MotorImportacion(const MotorImportacion &) = delete;
+    MotorImportacion &operator=(const MotorImportacion &) = delete;
 
     // Brings one table of the unpacked package into the target (see the plans of the windows).
     // ExcepcionDatosErroneos passes through to the caller; every other failure is shown and
@@ -132,6 +138,9 @@ public:
     // Commits the main transaction if active, then starts it if not.
     void commitYReinicio();
 
+    // A statement of an importer's own, prepared once for the run instead of once per record.
+    db::Sentencia &sentenciaPropia(const std::string &texto, db::Transaccion &transaccion);
+
     // The current record's value of a field, and the three translations of Part 5.2.
     const Valor &campo(const std::string &nombre) const;
     // An integer field of the current record that may be null or absent: 0 then.
@@ -153,6 +162,8 @@ private:
     void empezarRegistro(const std::string &directorio);
     void terminarTabla();
 
+    std::map<std::pair<std::string, db::Transaccion *>, std::unique_ptr<db::Sentencia>>
+        sentenciasPropias_;
     long erroresTabla_ = 0;
     bool registroEmpezado_ = false;
 };

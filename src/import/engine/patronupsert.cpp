@@ -150,6 +150,17 @@ void MotorImportacion::commitYReinicio()
     datos.IBTransactionQMSQL.asegurarActiva();
 }
 
+db::Sentencia &MotorImportacion::sentenciaPropia(const std::string &texto,
+                                                 db::Transaccion &transaccion)
+{
+    auto &sentencia = sentenciasPropias_[{texto, &transaccion}];
+    if (!sentencia) {
+        sentencia = std::make_unique<db::Sentencia>(datos.IBDBQuelmarSQL, transaccion);
+        sentencia->ponerSql(texto);
+    }
+    return *sentencia;
+}
+
 const Valor &MotorImportacion::campo(const std::string &nombre) const
 {
     return IBCDSDatosImportacion.valor(nombre);

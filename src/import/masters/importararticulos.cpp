@@ -41,8 +41,9 @@ std::int64_t articuloPuntoVerde(MotorImportacion &motor, std::int64_t idOrigen)
     if (fila == lista.end()) {
         return 0;
     }
-    db::Sentencia consulta(motor.datos.IBDBQuelmarSQL, motor.datos.IBTransactionQMSQL);
-    consulta.ponerSql("SELECT IDARTICULOS FROM ARTICULOS WHERE CODIGO = :ParCodigo");
+    db::Sentencia &consulta =
+        motor.sentenciaPropia("SELECT IDARTICULOS FROM ARTICULOS WHERE CODIGO = :ParCodigo",
+                              motor.datos.IBTransactionQMSQL);
     consulta.ponerParametro("ParCodigo", fila->CODIGOARTICULO);
     consulta.ejecutar();
     const std::int64_t id = consulta.siguiente() ? aEntero(consulta.fila().front()) : 0;
@@ -125,9 +126,10 @@ void ImportarArticuloPuntoVerde(MotorImportacion &motor, int, const std::string 
         return;
     }
     try {
-        db::Sentencia marca(motor.datos.IBDBQuelmarSQL, motor.datos.IBTransactionQMSQL);
-        marca.ponerSql("UPDATE ARTICULOS SET TIPOARTICULO = 'P', ESARTICULOPUNTOVERDE = 1\r\n"
-                       "WHERE ARTICULOS.CODIGO = :ParCodigo");
+        db::Sentencia &marca =
+            motor.sentenciaPropia("UPDATE ARTICULOS SET TIPOARTICULO = 'P', "
+                                  "ESARTICULOPUNTOVERDE = 1\r\nWHERE ARTICULOS.CODIGO = :ParCodigo",
+                                  motor.datos.IBTransactionQMSQL);
         claves(marca);
         marca.ejecutar();
         motor.datos.IBTransactionQMSQL.commitRetaining();
