@@ -23,6 +23,11 @@ void Sentencia::ponerSql(std::string texto)
     sql_ = std::move(texto);
     posicional_ = convertirParametrosNombrados(sql_);
     valoresParametros_.assign(posicional_.nombres.size(), Valor{});
+    // An import sets every field of every record by name: the positions are looked up, not scanned.
+    posicionesPorNombre_.clear();
+    for (std::size_t i = 0; i < posicional_.nombres.size(); ++i) {
+        posicionesPorNombre_[enMayusculas(posicional_.nombres[i])].push_back(i);
+    }
 }
 
 bool Sentencia::preparada() const
@@ -73,14 +78,16 @@ void Sentencia::liberar()
     nombresCampos_.clear();
 }
 
+const std::vector<std::size_t> *Sentencia::posicionesParametro(std::string_view nombre) const
+{
+    const auto encontradas = posicionesPorNombre_.find(enMayusculas(nombre));
+    return encontradas == posicionesPorNombre_.end() ? nullptr : &encontradas->second;
+}
+
 std::optional<std::size_t> Sentencia::posicionParametro(std::string_view nombre) const
 {
-    for (std::size_t i = 0; i < posicional_.nombres.size(); ++i) {
-        if (mismoNombre(posicional_.nombres[i], nombre)) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    const auto *posiciones = posicionesParametro(nombre);
+    return posiciones == nullptr ? std::nullopt : std::optional<std::size_t>(posiciones->front());
 }
 
 bool Sentencia::tieneParametro(std::string_view nombre) const
@@ -90,13 +97,12 @@ bool Sentencia::tieneParametro(std::string_view nombre) const
 
 void Sentencia::ponerParametro(std::string_view nombre, Valor valor)
 {
-    if (!tieneParametro(nombre)) {
+    const auto *posiciones = posicionesParametro(nombre);
+    if (posiciones == nullptr) {
         throw Error("La sentencia no tiene el parámetro " + std::string(nombre));
     }
-    for (std::size_t i = 0; i < posicional_.nombres.size(); ++i) {
-        if (mismoNombre(posicional_.nombres[i], nombre)) {
-            valoresParametros_[i] = valor;
-        }
+    for (const std::size_t i : *posiciones) {
+        valoresParametros_[i] = valor;
     }
 }
 

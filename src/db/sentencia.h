@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace trivanta::db {
@@ -18,8 +19,8 @@ class Transaccion;
 struct DescripcionCampo
 {
     std::string nombre;
-    unsigned tipo = 0;       // SQL_* of the client library, without the null bit
-    unsigned longitud = 0;   // bytes (characters for the single-byte character sets)
+    unsigned tipo = 0;     // SQL_* of the client library, without the null bit
+    unsigned longitud = 0; // bytes (characters for the single-byte character sets)
     int escala = 0;
     int subtipo = 0;
     bool anulable = true;
@@ -70,12 +71,14 @@ public:
 
 private:
     std::optional<std::size_t> posicionParametro(std::string_view nombre) const;
+    const std::vector<std::size_t> *posicionesParametro(std::string_view nombre) const;
     void leerFila();
 
     Conexion &conexion_;
     Transaccion &transaccion_;
     std::string sql_;
     SqlPosicional posicional_;
+    std::unordered_map<std::string, std::vector<std::size_t>> posicionesPorNombre_;
     std::vector<Valor> valoresParametros_;
 
     fb::Propio<Firebird::IStatement> sentencia_;
