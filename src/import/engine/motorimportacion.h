@@ -141,7 +141,8 @@ public:
     // A statement of an importer's own, prepared once for the run instead of once per record.
     db::Sentencia &sentenciaPropia(const std::string &texto, db::Transaccion &transaccion);
 
-    // The current record's value of a field, and the three translations of Part 5.2.
+    // The current record's value of a field, and the three ways a reference is translated: NULL,
+    // a failure, or 0 when the source identifier has no entry.
     const Valor &campo(const std::string &nombre) const;
     // An integer field of the current record that may be null or absent: 0 then.
     std::int64_t enteroOCero(const std::string &nombre) const;
