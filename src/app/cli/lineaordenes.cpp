@@ -85,20 +85,23 @@ void leerFiltro(const std::string &texto, std::array<exportacion::Rango, N> &ran
     throw std::string("entidad de filtro desconocida: " + nombre);
 }
 
-void leerExportacion(Palabras &palabras, Orden &orden)
+// What an order works on: true for articles, false for clients.
+bool leerArticulosOClientes(Palabras &palabras, const std::string &verbo)
 {
     if (!palabras.quedan()) {
-        throw std::string("falta qué exportar: articulos o clientes");
+        throw std::string("falta qué " + verbo + ": articulos o clientes");
     }
     const std::string que = palabras.tomar();
-    if (que == "articulos") {
-        orden.accion = Accion::ExportarArticulos;
-    } else if (que == "clientes") {
-        orden.accion = Accion::ExportarClientes;
-    } else {
-        throw std::string("no se sabe exportar " + que + ": articulos o clientes");
+    if (que != "articulos" && que != "clientes") {
+        throw std::string("no se sabe " + verbo + " " + que + ": articulos o clientes");
     }
-    const bool articulos = orden.accion == Accion::ExportarArticulos;
+    return que == "articulos";
+}
+
+void leerExportacion(Palabras &palabras, Orden &orden)
+{
+    const bool articulos = leerArticulosOClientes(palabras, "exportar");
+    orden.accion = articulos ? Accion::ExportarArticulos : Accion::ExportarClientes;
     bool conPeriodo = false;
     while (palabras.quedan()) {
         const std::string opcion = palabras.tomar();
@@ -139,18 +142,8 @@ void leerExportacion(Palabras &palabras, Orden &orden)
 
 void leerImportacion(Palabras &palabras, Orden &orden)
 {
-    if (!palabras.quedan()) {
-        throw std::string("falta qué importar: articulos o clientes");
-    }
-    const std::string que = palabras.tomar();
-    if (que == "articulos") {
-        orden.accion = Accion::ImportarArticulos;
-    } else if (que == "clientes") {
-        orden.accion = Accion::ImportarClientes;
-    } else {
-        throw std::string("no se sabe importar " + que + ": articulos o clientes");
-    }
-    const bool articulos = orden.accion == Accion::ImportarArticulos;
+    const bool articulos = leerArticulosOClientes(palabras, "importar");
+    orden.accion = articulos ? Accion::ImportarArticulos : Accion::ImportarClientes;
     while (palabras.quedan()) {
         const std::string opcion = palabras.tomar();
         if (opcion == "--paquete") {
