@@ -4,6 +4,7 @@
 //   build/bin/bench_suelo_importacion RUTA ARTICULOS TARIFAS
 // Run it twice on the same database: the first run inserts, the second updates.
 #include "db/tdatostraspasos.h"
+#include "import/engine/motorimportacion.h"
 #include "shell/registromensajes.h"
 
 #include <chrono>
@@ -47,7 +48,7 @@ Valor escribir(Tabla &t, db::TDatosTraspasos &d, const std::function<void(db::Se
     claves(t.buscar);
     t.buscar.ejecutar();
     Valor encontrado;
-    if (t.buscar.siguiente()) {
+    if (t.buscar.siguiente() && aEntero(t.buscar.fila()[1]) > 0) {
         encontrado = t.buscar.fila()[0];
     }
     t.buscar.cerrar();
@@ -81,16 +82,12 @@ int main(int argc, char **argv)
         return "UPDATE " + tabla + " SET " + d.ObtenerCamposTabla(tabla, false, true, true) +
                " WHERE " + donde;
     };
-    Tabla art(d,
-              "SELECT IDARTICULOS, COUNT(IDARTICULOS) FROM ARTICULOS WHERE CODIGO = :ParCodigo "
-              "GROUP BY IDARTICULOS",
-              insercion(d, "ARTICULOS"), actualizacion("ARTICULOS", "CODIGO = :ParCodigo"));
+    const auto busqueda = importacion::MotorImportacion::textoBusqueda;
+    Tabla art(d, busqueda("ARTICULOS", "CODIGO = :ParCodigo"), insercion(d, "ARTICULOS"),
+              actualizacion("ARTICULOS", "CODIGO = :ParCodigo"));
     const std::string dondePrecio = "(TARIFA = :ParTarifa) AND (ARTICULO = :ParArticulo)";
-    Tabla precio(
-        d,
-        "SELECT IDTARIFASARTICULOS, COUNT(IDTARIFASARTICULOS) FROM TARIFASARTICULOS WHERE " +
-            dondePrecio + " GROUP BY IDTARIFASARTICULOS",
-        insercion(d, "TARIFASARTICULOS"), actualizacion("TARIFASARTICULOS", dondePrecio));
+    Tabla precio(d, busqueda("TARIFASARTICULOS", dondePrecio), insercion(d, "TARIFASARTICULOS"),
+                 actualizacion("TARIFASARTICULOS", dondePrecio));
     Tabla intervalo(
         d,
         "SELECT COUNT(TARIFAARTICULO) FROM INTERVALOSTARIFASARTICULOS WHERE (TARIFAARTICULO = "

@@ -43,9 +43,7 @@ void corregirColumnas(MotorImportacion &motor, const std::string &tabla, db::Sen
 std::int32_t ImportarMaestroPorCodigo(MotorImportacion &motor, int, const std::string &tabla,
                                       bool soloNuevos)
 {
-    motor.construirSentencias("SELECT ID" + tabla + ", COUNT(ID" + tabla + ") AS CUENTA FROM " +
-                                  tabla + "\r\nWHERE " + tabla +
-                                  ".CODIGO = :ParCodigo\r\nGROUP BY ID" + tabla,
+    motor.construirSentencias(motor.textoBusqueda(tabla, tabla + ".CODIGO = :ParCodigo"),
                               motor.textoInsercion(tabla),
                               "UPDATE " + tabla + " SET " + motor.datos.CamposUpdate +
                                   "\r\nWHERE " + tabla + ".CODIGO = :ParCodigo");

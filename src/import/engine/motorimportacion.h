@@ -111,6 +111,8 @@ public:
     void construirSentencias(const std::string &consulta, const std::string &insercion,
                              const std::string &actualizacion);
     std::string textoInsercion(const std::string &tabla) const;
+    // The lookup of a record by its business key: its identifier and how many records match.
+    static std::string textoBusqueda(const std::string &tabla, const std::string &condicion);
     struct Encontrado
     {
         Valor id;

@@ -53,6 +53,15 @@ std::string MotorImportacion::textoInsercion(const std::string &tabla) const
     return texto;
 }
 
+std::string MotorImportacion::textoBusqueda(const std::string &tabla, const std::string &condicion)
+{
+    // An aggregate over the key's own index. Grouped by the identifier, Firebird walks the whole
+    // primary key index in order for every lookup, which made each record of an import cost
+    // as much as the table is large.
+    return "SELECT MIN(" + tabla + ".ID" + tabla + "), COUNT(" + tabla + ".ID" + tabla +
+           ") AS CUENTA FROM " + tabla + "\r\nWHERE " + condicion;
+}
+
 MotorImportacion::Encontrado
 MotorImportacion::buscar(const std::function<void(db::Sentencia &)> &claves)
 {

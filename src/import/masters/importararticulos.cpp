@@ -16,9 +16,7 @@ enum class Pasada
 
 void construirSentenciasArticulos(MotorImportacion &motor, const std::string &t)
 {
-    motor.construirSentencias("SELECT " + t + ".ID" + t + ", COUNT(" + t + ".ID" + t +
-                                  ") AS CUENTA FROM " + t + "\r\nWHERE (" + t +
-                                  ".CODIGO = :ParCodigo)\r\nGROUP BY " + t + ".ID" + t,
+    motor.construirSentencias(motor.textoBusqueda(t, "(" + t + ".CODIGO = :ParCodigo)"),
                               motor.textoInsercion(t),
                               "UPDATE " + t + " SET " + motor.datos.CamposUpdate + "\r\nWHERE " +
                                   t + ".CODIGO = :ParCodigo");

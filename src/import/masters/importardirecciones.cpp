@@ -9,12 +9,11 @@ std::int32_t ImportarDireccionesEnvio(MotorImportacion &motor, int, const std::s
 {
     // An address is the same one when it has the same name and belongs to the same client:
     // two clients may each have an address called "Almacén".
-    motor.construirSentencias("SELECT ID" + t + ", COUNT(ID" + t + ") AS CUENTA FROM " + t +
-                                  "\r\nWHERE " + t + ".NOMBRE = :ParNombre AND " + t +
-                                  ".CLIENTE IS NOT DISTINCT FROM :ParCliente\r\nGROUP BY ID" + t,
-                              motor.textoInsercion(t),
-                              "UPDATE " + t + " SET " + motor.datos.CamposUpdate + "\r\nWHERE ID" +
-                                  t + " = :PARID");
+    motor.construirSentencias(
+        motor.textoBusqueda(t, t + ".NOMBRE = :ParNombre AND " + t +
+                                   ".CLIENTE IS NOT DISTINCT FROM :ParCliente"),
+        motor.textoInsercion(t),
+        "UPDATE " + t + " SET " + motor.datos.CamposUpdate + "\r\nWHERE ID" + t + " = :PARID");
     const Valor cliente = motor.traduccionAnulable(motor.IDsNivel[6], "CLIENTE");
     const auto encontrado = motor.buscar([&](db::Sentencia &s) {
         s.ponerParametro("ParNombre", motor.campo("NOMBRE"));

@@ -95,8 +95,7 @@ std::int32_t identificadorBuscado(db::TktIBQuery &consulta, std::string_view par
 std::int32_t ImportarSeriesDocumentos(MotorImportacion &motor, int, const std::string &t,
                                       bool soloNuevos)
 {
-    motor.construirSentencias("SELECT ID" + t + ", COUNT(ID" + t + ") AS CUENTA FROM " + t +
-                                  "\r\nWHERE " + t + ".CODIGO = :ParCodigo\r\nGROUP BY ID" + t,
+    motor.construirSentencias(motor.textoBusqueda(t, t + ".CODIGO = :ParCodigo"),
                               motor.textoInsercion(t),
                               "UPDATE " + t +
                                   " SET CODIGO = :CODIGO,\r\n"

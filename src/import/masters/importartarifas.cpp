@@ -11,12 +11,11 @@ std::int32_t ImportarTarifasArticulos(MotorImportacion &motor, int, const std::s
     if (articulo == 0) {
         return 0;
     }
-    const std::string donde = "\r\nWHERE (" + t + ".TARIFA = :ParTarifa) AND \r\n      (" + t +
-                              ".ARTICULO = :ParArticulo)";
-    motor.construirSentencias("SELECT ID" + t + ", COUNT(ID" + t + ") AS CUENTA FROM " + t + donde +
-                                  "\r\nGROUP BY ID" + t,
-                              motor.textoInsercion(t),
-                              "UPDATE " + t + " SET " + motor.datos.CamposUpdate + donde);
+    const std::string donde =
+        "(" + t + ".TARIFA = :ParTarifa) AND \r\n      (" + t + ".ARTICULO = :ParArticulo)";
+    motor.construirSentencias(motor.textoBusqueda(t, donde), motor.textoInsercion(t),
+                              "UPDATE " + t + " SET " + motor.datos.CamposUpdate + "\r\nWHERE " +
+                                  donde);
     // An existing price is always brought up to date, whatever the window's options.
     return motor.upsert(
         t, false,
@@ -34,10 +33,10 @@ void BorrarIntervalosTarifa(MotorImportacion &motor, std::int32_t IdTarifaArticu
 {
     try {
         db::Transaccion &transaccion = motor.datos.IBTTriggers;
-        db::Sentencia borrado(motor.datos.IBDBQuelmarSQL, transaccion);
-        borrado.ponerSql(
+        db::Sentencia &borrado = motor.sentenciaPropia(
             "DELETE FROM INTERVALOSTARIFASARTICULOS\r\n"
-            "WHERE (TARIFAARTICULO = :TarifaArticulo) AND (HASTA != f_TopeIntervalo())");
+            "WHERE (TARIFAARTICULO = :TarifaArticulo) AND (HASTA != f_TopeIntervalo())",
+            transaccion);
         borrado.ponerParametro("TarifaArticulo", std::int64_t{IdTarifaArticulo});
         borrado.ejecutar();
         if (transaccion.activa()) {

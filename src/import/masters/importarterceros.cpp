@@ -95,11 +95,9 @@ void corregir(MotorImportacion &motor, const ColumnasTercero &columnas, db::Sent
 std::int32_t importarTercero(MotorImportacion &motor, const std::string &t, bool soloNuevos,
                              const ColumnasTercero &columnas)
 {
-    motor.construirSentencias("SELECT ID" + t + ", COUNT(ID" + t + ") AS CUENTA FROM " + t +
-                                  "\r\nWHERE " + t + ".CODIGO = :ParCodigo\r\nGROUP BY ID" + t,
-                              motor.textoInsercion(t),
-                              "UPDATE " + t + " SET " + motor.datos.CamposUpdate +
-                                  "\r\nWHERE CODIGO = :ParCodigo");
+    motor.construirSentencias(
+        motor.textoBusqueda(t, t + ".CODIGO = :ParCodigo"), motor.textoInsercion(t),
+        "UPDATE " + t + " SET " + motor.datos.CamposUpdate + "\r\nWHERE CODIGO = :ParCodigo");
     const Valor codigo = aTexto(motor.campo("CODIGO"));
     return motor.upsert(
         t, soloNuevos, [&](db::Sentencia &s) { s.ponerParametro("ParCodigo", codigo); },
