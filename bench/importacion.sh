@@ -3,11 +3,13 @@
 # the same package again as an update, against the database floor: the same per-record
 # statements run by a bare loop (build/bin/bench_suelo_importacion). Both with the target's
 # forced writes on (a new database's default) and off.
-#   bench/importacion.sh [articulos]      (default 100000; needs a build in build/)
+#   bench/importacion.sh [articulos] [sync|async]   (default 100000 articles, both modes;
+#                                                    needs a build in build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 articulos=${1:-100000}
+modos=${2:-sync async}
 tarifas=5
 trabajo=$(mktemp -d /tmp/trivanta-bench-importacion.XXXXXX)
 trap 'rm -rf "$trabajo"' EXIT
@@ -32,7 +34,7 @@ importar() {
     tail -n 1 "$trabajo/tiempo"
 }
 
-for escritura in sync async; do
+for escritura in $modos; do
     destino_vacio "$trabajo/destino.fdb" "$escritura"
     read -r alta memoria_alta < <(importar "$trabajo/destino.fdb")
     read -r cambio memoria_cambio < <(importar "$trabajo/destino.fdb")
