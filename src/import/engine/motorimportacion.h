@@ -128,6 +128,12 @@ public:
                             const std::function<void(db::Sentencia &)> &ajustes,
                             const std::function<void(db::Sentencia &)> &claves,
                             const LineaDeError &linea = {});
+    // The branches of the pattern: the record the lookup finds is kept when only new records
+    // are wanted and updated otherwise; one it does not find is inserted. The identifier of the
+    // record, or 0 when it failed.
+    std::int32_t segunExista(const std::function<void(db::Sentencia &)> &claves, bool soloNuevos,
+                             const std::function<std::int32_t(const Valor &id)> &actualizacion,
+                             const std::function<std::int32_t()> &insercion);
     // The whole pattern: lookup, then keep, update or insert.
     std::int32_t upsert(const std::string &tabla, bool soloNuevos,
                         const std::function<void(db::Sentencia &)> &claves,

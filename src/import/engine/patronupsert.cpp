@@ -128,15 +128,26 @@ std::int32_t MotorImportacion::upsert(const std::string &tabla, bool soloNuevos,
                                       const std::function<void(db::Sentencia &)> &claves,
                                       const std::function<void(db::Sentencia &, bool)> &ajustes)
 {
+    return segunExista(
+        claves, soloNuevos,
+        [&](const Valor &id) {
+            return actualizar(
+                tabla, id, [&](db::Sentencia &s) { ajustes(s, false); }, claves);
+        },
+        [&] { return insertar([&](db::Sentencia &s) { ajustes(s, true); }); });
+}
+
+std::int32_t
+MotorImportacion::segunExista(const std::function<void(db::Sentencia &)> &claves, bool soloNuevos,
+                              const std::function<std::int32_t(const Valor &id)> &actualizacion,
+                              const std::function<std::int32_t()> &insercion)
+{
     const Encontrado encontrado = buscar(claves);
-    if (encontrado.cuenta > 0 && soloNuevos) {
-        return static_cast<std::int32_t>(aEntero(encontrado.id));
+    if (encontrado.cuenta == 0) {
+        return insercion();
     }
-    if (encontrado.cuenta > 0) {
-        return actualizar(
-            tabla, encontrado.id, [&](db::Sentencia &s) { ajustes(s, false); }, claves);
-    }
-    return insertar([&](db::Sentencia &s) { ajustes(s, true); });
+    return soloNuevos ? static_cast<std::int32_t>(aEntero(encontrado.id))
+                      : actualizacion(encontrado.id);
 }
 
 void MotorImportacion::errorDeRegistro(const std::exception &error, const std::string &linea)

@@ -142,20 +142,20 @@ std::int32_t ImportarArticulos(MotorImportacion &motor, int, const std::string &
     construirSentenciasArticulos(motor, tabla);
     const Valor codigo = aTexto(motor.campo("CODIGO"));
     const auto claves = [&](db::Sentencia &s) { s.ponerParametro("ParCodigo", codigo); };
-    const auto encontrado = motor.buscar(claves);
-    if (encontrado.cuenta > 0 && soloNuevos) {
-        return static_cast<std::int32_t>(aEntero(encontrado.id));
-    }
-    if (encontrado.cuenta > 0) {
-        return motor.actualizar(
-            tabla, encontrado.id,
-            [&](db::Sentencia &s) { corregirColumnas(motor, s, Pasada::Articulos, false); },
-            claves);
-    }
-    return conTriggersEnModoVC(motor, [&] {
-        return motor.insertar(
-            [&](db::Sentencia &s) { corregirColumnas(motor, s, Pasada::Articulos, true); });
-    });
+    return motor.segunExista(
+        claves, soloNuevos,
+        [&](const Valor &id) {
+            return motor.actualizar(
+                tabla, id,
+                [&](db::Sentencia &s) { corregirColumnas(motor, s, Pasada::Articulos, false); },
+                claves);
+        },
+        [&] {
+            return conTriggersEnModoVC(motor, [&] {
+                return motor.insertar(
+                    [&](db::Sentencia &s) { corregirColumnas(motor, s, Pasada::Articulos, true); });
+            });
+        });
 }
 
 } // namespace trivanta::importacion

@@ -15,10 +15,6 @@ std::int32_t ImportarDireccionesEnvio(MotorImportacion &motor, int, const std::s
         motor.textoInsercion(t),
         "UPDATE " + t + " SET " + motor.datos.CamposUpdate + "\r\nWHERE ID" + t + " = :PARID");
     const Valor cliente = motor.traduccionAnulable(motor.IDsNivel[6], "CLIENTE");
-    const auto encontrado = motor.buscar([&](db::Sentencia &s) {
-        s.ponerParametro("ParNombre", motor.campo("NOMBRE"));
-        s.ponerParametro("ParCliente", cliente);
-    });
     const auto ajustes = [&](db::Sentencia &s) {
         s.ponerParametro("CLIENTE", cliente);
         s.ponerParametro("ZONA", Valor{});
@@ -32,16 +28,18 @@ std::int32_t ImportarDireccionesEnvio(MotorImportacion &motor, int, const std::s
             return linea;
         };
     };
-    if (encontrado.cuenta > 0 && soloNuevos) {
-        return static_cast<std::int32_t>(aEntero(encontrado.id));
-    }
-    if (encontrado.cuenta > 0) {
-        return motor.actualizar(
-            t, encontrado.id, ajustes,
-            [&](db::Sentencia &s) { s.ponerParametro("PARID", encontrado.id); },
-            lineaDeError("Al editar, ocurrió el Error: "));
-    }
-    return motor.insertar(ajustes, lineaDeError("Al añadir, ocurrió el Error: "));
+    return motor.segunExista(
+        [&](db::Sentencia &s) {
+            s.ponerParametro("ParNombre", motor.campo("NOMBRE"));
+            s.ponerParametro("ParCliente", cliente);
+        },
+        soloNuevos,
+        [&](const Valor &id) {
+            return motor.actualizar(
+                t, id, ajustes, [&](db::Sentencia &s) { s.ponerParametro("PARID", id); },
+                lineaDeError("Al editar, ocurrió el Error: "));
+        },
+        [&] { return motor.insertar(ajustes, lineaDeError("Al añadir, ocurrió el Error: ")); });
 }
 
 } // namespace trivanta::importacion

@@ -77,6 +77,22 @@ std::int32_t insertarSerie(MotorImportacion &motor)
     }
 }
 
+// Only the series' own data changes; its invoicing and numbering stay the target's.
+std::int32_t actualizarSerie(MotorImportacion &motor, const Valor &id)
+{
+    try {
+        db::Sentencia &actualizacion = motor.datos.IBSQLEdit;
+        datosPropios(motor, actualizacion);
+        actualizacion.ponerParametro("PARID", id);
+        actualizacion.ejecutar();
+        motor.datos.IBTransactionQMSQL.commitRetaining();
+        return static_cast<std::int32_t>(aEntero(id));
+    } catch (const std::exception &error) {
+        motor.errorDeRegistro(error);
+        return 0;
+    }
+}
+
 // The identifier the lookup query finds for the value; 0 when it finds none.
 std::int32_t identificadorBuscado(db::TktIBQuery &consulta, std::string_view parametro, Valor valor,
                                   const char *columna)
@@ -102,26 +118,10 @@ std::int32_t ImportarSeriesDocumentos(MotorImportacion &motor, int, const std::s
                                   "NOMBRE = :NOMBRE, DOCUMENTOINTERNO = :DOCUMENTOINTERNO\r\n"
                                   "WHERE ID" +
                                   t + "= :ParID");
-    const auto encontrado = motor.buscar(
-        [&](db::Sentencia &s) { s.ponerParametro("ParCodigo", aTexto(motor.campo("CODIGO"))); });
-    if (encontrado.cuenta > 0 && soloNuevos) {
-        return static_cast<std::int32_t>(aEntero(encontrado.id));
-    }
-    if (encontrado.cuenta == 0) {
-        return insertarSerie(motor);
-    }
-    // Only the series' own data changes; its invoicing and numbering stay the target's.
-    try {
-        db::Sentencia &actualizacion = motor.datos.IBSQLEdit;
-        datosPropios(motor, actualizacion);
-        actualizacion.ponerParametro("PARID", encontrado.id);
-        actualizacion.ejecutar();
-        motor.datos.IBTransactionQMSQL.commitRetaining();
-        return static_cast<std::int32_t>(aEntero(encontrado.id));
-    } catch (const std::exception &error) {
-        motor.errorDeRegistro(error);
-        return 0;
-    }
+    return motor.segunExista(
+        [&](db::Sentencia &s) { s.ponerParametro("ParCodigo", aTexto(motor.campo("CODIGO"))); },
+        soloNuevos, [&](const Valor &id) { return actualizarSerie(motor, id); },
+        [&] { return insertarSerie(motor); });
 }
 
 std::int32_t BuscarSerieFacturacion(db::TDatosTraspasos &datos, std::int32_t Privado)
