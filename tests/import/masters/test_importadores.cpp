@@ -137,6 +137,33 @@ TEST_F(ImportadoresTest, UnaSerieSinFacturaDeCompraSeAvisaYSigue)
               "NO existe la Serie de Factura de Compra enlazada a la Serie X");
 }
 
+TEST_F(ImportadoresTest, UnClienteQueChocaConOtroDelDestinoSeAnotaYLosDemasLleganIgual)
+{
+    // Client names are unique without regard to case: the first record is new by its code, so
+    // only its insert can tell.
+    pruebas::escribirPaquete(
+        carpeta.ruta(), "CLIENTES", {entero("IDCLIENTES"), texto("CODIGO"), texto("NOMBRE")},
+        {{std::int64_t{70}, std::string("N070"), std::string("mesón el cañón")},
+         {std::int64_t{71}, std::string("N071"), std::string("Bien")}});
+
+    const ResultadoTabla resultado = importar(6, "CLIENTES");
+
+    EXPECT_EQ(resultado.errores, 1);
+    EXPECT_TRUE(resultado.completa);
+    // Shown with the database's own text, and logged in the Windows code page.
+    ASSERT_EQ(mensajes.avisos.size(), 1U);
+    EXPECT_NE(mensajes.avisos[0].largo.find("IDXCLIENTES4"), std::string::npos);
+    EXPECT_NE(pruebas::leerFichero(carpeta.ruta() / "Traspaso.log")
+                  .find("Ocurri\xF3 el Error: attempt to store duplicate value"),
+              std::string::npos);
+    pruebas::Observador observador(bd.ruta());
+    EXPECT_EQ(observador.entero("select count(*) from CLIENTES where CODIGO = 'N070'"), 0);
+    EXPECT_EQ(observador.entero("select count(*) from CLIENTES where CODIGO = 'N071'"), 1);
+    ASSERT_EQ(motor.IDsNivel[6].size(), 2U);
+    EXPECT_EQ(motor.IDsNivel[6][0].IdNuevo, 0);
+    EXPECT_NE(motor.IDsNivel[6][1].IdNuevo, 0);
+}
+
 TEST_F(ImportadoresTest, ArticulosSinEnvaseNiPuntoVerdeSeImportanConNulos)
 {
     motor.IDsNivel[3] = {{40, 4, 1}};
