@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace trivanta::importacion {
 namespace {
 
@@ -251,18 +253,36 @@ TEST_F(ImportacionMaestrosTest, LosClientesLleganConSusReferenciasTraducidas)
     EXPECT_TRUE(std::filesystem::exists(carpeta / "Clientes.zip"));
 }
 
-TEST_F(ImportacionMaestrosTest, SinPaqueteNoSeDaPorCompletada)
+TEST_F(ImportacionMaestrosTest, UnPaqueteAusenteODanadoNoImportaNadaNiSeDaPorCompletado)
 {
-    std::filesystem::remove(carpeta / "Clientes.zip");
-    OpcionesImportacionMaestros opciones;
-    opciones.tipo = TipoImportacion::Clientes;
+    const auto paquete = carpeta / "Clientes.zip";
+    const std::string entero = pruebas::leerFichero(paquete);
+    const struct
+    {
+        const char *nombre;
+        std::function<void()> danar;
+    } casos[] = {
+        {"ausente", [&] { std::filesystem::remove(paquete); }},
+        {"cortado",
+         [&] { pruebas::escribirFichero(paquete, entero.substr(0, entero.size() / 2)); }},
+        {"no es un ZIP", [&] { pruebas::escribirFichero(paquete, "CLIENTES;0000001\r\n"); }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.danar();
+        mensajes = {};
+        OpcionesImportacionMaestros opciones;
+        opciones.tipo = TipoImportacion::Clientes;
 
-    const ResultadoImportacion resultado = importar(opciones);
+        const ResultadoImportacion resultado = importar(opciones);
 
-    EXPECT_FALSE(resultado.paqueteDescomprimido);
-    ASSERT_FALSE(mensajes.mensajes.empty());
-    EXPECT_EQ(mensajes.mensajes.back().tipo, shell::TipoMensaje::Error);
-    EXPECT_NE(mensajes.mensajes.back().texto.find("Clientes.zip"), std::string::npos);
+        EXPECT_FALSE(resultado.paqueteDescomprimido);
+        EXPECT_TRUE(resultado.tablas.empty());
+        ASSERT_FALSE(mensajes.mensajes.empty());
+        EXPECT_EQ(mensajes.mensajes.back().tipo, shell::TipoMensaje::Error);
+        EXPECT_NE(mensajes.mensajes.back().texto.find("Clientes.zip"), std::string::npos);
+        EXPECT_EQ(pruebas::Observador(destino.ruta()).entero("select count(*) from CLIENTES"), 0);
+    }
 }
 
 } // namespace
