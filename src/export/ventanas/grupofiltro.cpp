@@ -10,9 +10,18 @@
 
 namespace trivanta::exportacion {
 
-std::vector<std::string> sqlCodigoNombre(const std::string &tabla)
+GrupoFiltro::Definicion definicionDeTabla(const char *titulo, const char *nombre,
+                                          const char *textoTodos, const char *nombreTodos,
+                                          const std::string &tabla)
 {
-    return {"SELECT CODIGO,", "               NOMBRE", "FROM " + tabla};
+    const std::vector<std::string> formato = {"CODIGO@4@Código", "NOMBRE@35@Nombre"};
+    return {QString::fromUtf8(titulo),
+            QString::fromUtf8(nombre),
+            QString::fromUtf8(textoTodos),
+            QString::fromUtf8(nombreTodos),
+            {"SELECT CODIGO,", "               NOMBRE", "FROM " + tabla},
+            formato,
+            formato};
 }
 
 GrupoFiltro::GrupoFiltro(const Definicion &definicion, db::TDatosTraspasos &datos, QWidget *padre)

@@ -2,8 +2,10 @@
 
 #include "export/rango.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,33 @@ public:
     busqueda::TktDBEditLookup *Hasta;
 };
 
-// The statement of the lookups of a coded table: "SELECT CODIGO,", "NOMBRE", "FROM " + tabla.
-std::vector<std::string> sqlCodigoNombre(const std::string &tabla);
+// The group of a coded table: its lookups list the table's codes and names.
+GrupoFiltro::Definicion definicionDeTabla(const char *titulo, const char *nombre,
+                                          const char *textoTodos, const char *nombreTodos,
+                                          const std::string &tabla);
+
+// A window's groups, created in order and laid out in rows of `columnas`.
+template <std::size_t N>
+std::array<GrupoFiltro *, N>
+colocarGrupos(const std::array<GrupoFiltro::Definicion, N> &definiciones,
+              db::TDatosTraspasos &datos, QWidget *padre, QGridLayout &rejilla, int columnas)
+{
+    std::array<GrupoFiltro *, N> grupos{};
+    for (std::size_t i = 0; i < N; ++i) {
+        grupos[i] = new GrupoFiltro(definiciones[i], datos, padre);
+        const int posicion = static_cast<int>(i);
+        rejilla.addWidget(grupos[i], posicion / columnas, posicion % columnas);
+    }
+    return grupos;
+}
+
+template <std::size_t N> std::array<Rango, N> rangosDe(const std::array<GrupoFiltro *, N> &grupos)
+{
+    std::array<Rango, N> rangos;
+    for (std::size_t i = 0; i < N; ++i) {
+        rangos[i] = grupos[i]->rango();
+    }
+    return rangos;
+}
 
 } // namespace trivanta::exportacion

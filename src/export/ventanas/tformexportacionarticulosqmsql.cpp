@@ -17,45 +17,33 @@
 namespace trivanta::exportacion {
 namespace {
 
-const std::vector<std::string> kFormato = {"CODIGO@4@Código", "NOMBRE@35@Nombre"};
-
-GrupoFiltro::Definicion definicion(const char *titulo, const char *nombre, const char *todos,
-                                   const char *nombreTodos, const std::string &tabla)
-{
-    return {QString::fromUtf8(titulo),
-            QString::fromUtf8(nombre),
-            QString::fromUtf8(todos),
-            QString::fromUtf8(nombreTodos),
-            sqlCodigoNombre(tabla),
-            kFormato,
-            kFormato};
-}
-
 std::array<GrupoFiltro::Definicion, 10> definiciones()
 {
     const std::vector<std::string> articulos = {"CODIGO@18@Código", "NOMBRE@35@Nombre"};
     GrupoFiltro::Definicion deArticulos =
-        definicion(" Artículos ", "Articulos", "Todos", "ArticulosTodos", "ARTICULOS");
+        definicionDeTabla(" Artículos ", "Articulos", "Todos", "ArticulosTodos", "ARTICULOS");
     deArticulos.formatoDesde = articulos;
     deArticulos.formatoHasta = articulos;
     GrupoFiltro::Definicion deIntervalos =
-        definicion(" Intervalos ", "Intervalos", "Todos", "IntervalosTodos", "");
+        definicionDeTabla(" Intervalos ", "Intervalos", "Todos", "IntervalosTodos", "");
     deIntervalos.sql = {"SELECT DESDE, ", "               DESDE",
                         "FROM INTERVALOSTARIFASARTICULOS"};
     deIntervalos.formatoDesde = {"DESDE@7@Desde"};
     deIntervalos.formatoHasta = {"HASTA@7@Hasta"};
-    return {definicion(" Actividades ", "Actividades", "Todas", "ActividadesTodas",
-                       "ACTIVIDADESARTICULOS"),
-            definicion("Grupos Familias ", "GruposFamilias", "Todos", "GruposFamiliasTodos",
-                       "GRUPOSFAMILIAS"),
-            definicion(" Familias", "Familias", "Todas", "FamiliasTodas", "FAMILIASARTICULOS"),
-            definicion(" Gamas ", "Gamas", "Todas", "GamasTodas", "GAMAS"),
-            definicion(" Marcas ", "Marcas", "Todas", "MarcasTodas", "MARCAS"),
-            definicion(" Fabricantes", "Fabricantes", "Todos", "FabricantesTodos", "FABRICANTES"),
-            definicion("Tipo IVA", "IVAS", "Todos", "TablaIVAsTodos", "TABLAIVA"),
-            deArticulos,
-            definicion(" Tarifas ", "Tarifas", "Todos", "TarifasTodas", "TARIFAS"),
-            deIntervalos};
+    return {
+        definicionDeTabla(" Actividades ", "Actividades", "Todas", "ActividadesTodas",
+                          "ACTIVIDADESARTICULOS"),
+        definicionDeTabla("Grupos Familias ", "GruposFamilias", "Todos", "GruposFamiliasTodos",
+                          "GRUPOSFAMILIAS"),
+        definicionDeTabla(" Familias", "Familias", "Todas", "FamiliasTodas", "FAMILIASARTICULOS"),
+        definicionDeTabla(" Gamas ", "Gamas", "Todas", "GamasTodas", "GAMAS"),
+        definicionDeTabla(" Marcas ", "Marcas", "Todas", "MarcasTodas", "MARCAS"),
+        definicionDeTabla(" Fabricantes", "Fabricantes", "Todos", "FabricantesTodos",
+                          "FABRICANTES"),
+        definicionDeTabla("Tipo IVA", "IVAS", "Todos", "TablaIVAsTodos", "TABLAIVA"),
+        deArticulos,
+        definicionDeTabla(" Tarifas ", "Tarifas", "Todos", "TarifasTodas", "TARIFAS"),
+        deIntervalos};
 }
 
 } // namespace
@@ -92,11 +80,7 @@ TFormExportacionArticulosQMSQL::TFormExportacionArticulosQMSQL(ventanas::Entorno
         "Enlaces Artículos/Tarifas, Precios de Artículos."));
 
     auto *rejilla = new QGridLayout;
-    const auto todas = definiciones();
-    for (std::size_t i = 0; i < todas.size(); ++i) {
-        grupos_[i] = new GrupoFiltro(todas[i], entorno_.datos, this);
-        rejilla->addWidget(grupos_[i], static_cast<int>(i / 5), static_cast<int>(i % 5));
-    }
+    grupos_ = colocarGrupos(definiciones(), entorno_.datos, this, *rejilla, 5);
     const std::array<const char *, 5> periodos = {"Una Quincena", "Un Mes", "UnTrimestre",
                                                   "Un Semestre", "Especificar"};
     auto *radios = new QVBoxLayout(RGFechas);
@@ -152,9 +136,7 @@ OpcionesArticulos TFormExportacionArticulosQMSQL::opciones() const
     opciones.fechaFinal = ventanas::aFechaHora(dtpFechaFinal->dateTime());
     opciones.sinCostes = CBNoEnviarCostes->isChecked();
     opciones.conFotos = CBFotosSN->isChecked();
-    for (std::size_t i = 0; i < grupos_.size(); ++i) {
-        opciones.filtros.rangos[i] = grupos_[i]->rango();
-    }
+    opciones.filtros.rangos = rangosDe(grupos_);
     return opciones;
 }
 

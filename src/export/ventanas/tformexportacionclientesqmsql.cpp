@@ -13,40 +13,31 @@
 namespace trivanta::exportacion {
 namespace {
 
-const std::vector<std::string> kFormato = {"CODIGO@4@Código", "NOMBRE@35@Nombre"};
-
 std::array<GrupoFiltro::Definicion, 12> definiciones()
 {
-    const auto una = [](const char *titulo, const char *nombre, const char *todos,
-                        const char *nombreTodos, const std::string &tabla) {
-        return GrupoFiltro::Definicion{QString::fromUtf8(titulo),
-                                       QString::fromUtf8(nombre),
-                                       QString::fromUtf8(todos),
-                                       QString::fromUtf8(nombreTodos),
-                                       sqlCodigoNombre(tabla),
-                                       kFormato,
-                                       kFormato};
-    };
-    GrupoFiltro::Definicion postales = una(" Código Postal ", "CPs", "Todos", "CPTodos", "");
+    GrupoFiltro::Definicion postales =
+        definicionDeTabla(" Código Postal ", "CPs", "Todos", "CPTodos", "");
     postales.sql = {"SELECT C.CODIGOPOSTAL,", "               C.CODIGOPOSTAL", "FROM CLIENTES C"};
     postales.formatoDesde = {"CODIGOPOSTAL@6@Código postal"};
     postales.formatoHasta = postales.formatoDesde;
     GrupoFiltro::Definicion clientes =
-        una(" Clientes ", "Clientes", "Todos", "ClientesTodos", "CLIENTES");
+        definicionDeTabla(" Clientes ", "Clientes", "Todos", "ClientesTodos", "CLIENTES");
     clientes.formatoDesde = {"CODIGO@7@Código", "NOMBRE@35@Nombre"};
     clientes.formatoHasta = {"CODIGO@18@Código", "NOMBRE@35@Nombre"};
     return {
-        una(" Regímenes IVA ", "RegimenesIVA", "Todos", "RegimenesIVATodos", "REGIMENESIVA"),
-        una(" Tarifas ", "Tarifas", "Todas", "TarifasTodas", "TARIFAS"),
-        una(" Bancos ", "Bancos", "Todos", "BancosTodos", "BANCOS"),
-        una(" Carteras ", "Carteras", "Todas", "CarterasTodas", "CARTERAS"),
-        una(" Formas Pago ", "FormasPago", "Todas", "FormasPagoTodas", "FORMASPAGO"),
-        una(" Grupos Clientes ", "GruposClientes", "Todos", "GruposClientesTodos",
-            "GRUPOSCLIENTES"),
-        una(" Tipos Clientes ", "TiposClientes", "Todos", "TiposClientesTodos", "TIPOSCLIENTES"),
-        una(" Agentes ", "Agentes", "Todos", "AgentesTodos", "AGENTESVENTA"),
-        una(" Zonas ", "Zonas", "Todas", "ZonasTodas", "ZONAS"),
-        una(" Rutas ", "Rutas", "Todas", "RutasTodas", "RUTAS"),
+        definicionDeTabla(" Regímenes IVA ", "RegimenesIVA", "Todos", "RegimenesIVATodos",
+                          "REGIMENESIVA"),
+        definicionDeTabla(" Tarifas ", "Tarifas", "Todas", "TarifasTodas", "TARIFAS"),
+        definicionDeTabla(" Bancos ", "Bancos", "Todos", "BancosTodos", "BANCOS"),
+        definicionDeTabla(" Carteras ", "Carteras", "Todas", "CarterasTodas", "CARTERAS"),
+        definicionDeTabla(" Formas Pago ", "FormasPago", "Todas", "FormasPagoTodas", "FORMASPAGO"),
+        definicionDeTabla(" Grupos Clientes ", "GruposClientes", "Todos", "GruposClientesTodos",
+                          "GRUPOSCLIENTES"),
+        definicionDeTabla(" Tipos Clientes ", "TiposClientes", "Todos", "TiposClientesTodos",
+                          "TIPOSCLIENTES"),
+        definicionDeTabla(" Agentes ", "Agentes", "Todos", "AgentesTodos", "AGENTESVENTA"),
+        definicionDeTabla(" Zonas ", "Zonas", "Todas", "ZonasTodas", "ZONAS"),
+        definicionDeTabla(" Rutas ", "Rutas", "Todas", "RutasTodas", "RUTAS"),
         postales,
         clientes};
 }
@@ -69,11 +60,7 @@ TFormExportacionClientesQMSQL::TFormExportacionClientesQMSQL(ventanas::Entorno e
         "\n"
         "Se genera el fichero Clientes.zip en la carpeta indicada."));
     auto *rejilla = new QGridLayout;
-    const auto todas = definiciones();
-    for (std::size_t i = 0; i < todas.size(); ++i) {
-        grupos_[i] = new GrupoFiltro(todas[i], entorno_.datos, this);
-        rejilla->addWidget(grupos_[i], static_cast<int>(i / 6), static_cast<int>(i % 6));
-    }
+    grupos_ = colocarGrupos(definiciones(), entorno_.datos, this, *rejilla, 6);
     qobject_cast<QVBoxLayout *>(layout())->insertLayout(2, rejilla);
 }
 
@@ -88,9 +75,7 @@ OpcionesClientes TFormExportacionClientesQMSQL::opciones() const
 {
     OpcionesClientes opciones;
     opciones.carpeta = DirectorioEnlace->text().toStdString();
-    for (std::size_t i = 0; i < grupos_.size(); ++i) {
-        opciones.filtros.rangos[i] = grupos_[i]->rango();
-    }
+    opciones.filtros.rangos = rangosDe(grupos_);
     return opciones;
 }
 
