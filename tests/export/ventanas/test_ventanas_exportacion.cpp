@@ -4,11 +4,9 @@
 #include "export/ventanas/tformexportacionclientesqmsql.h"
 #include "lookup/tktdbeditlookup.h"
 #include "shell/fechas.h"
-#include "shell/registromensajes.h"
 #include "shell/ventanas/fechasqt.h"
-#include "soporte/basedatosprueba.h"
 #include "soporte/carpetaprueba.h"
-#include "soporte/progresoregistrado.h"
+#include "soporte/entornoventanas.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -21,29 +19,15 @@
 using namespace trivanta;
 using namespace trivanta::exportacion;
 
-class TestVentanasExportacion : public QObject
+class TestVentanasExportacion : public QObject, private pruebas::EntornoVentanas
 {
     Q_OBJECT
 
 private:
-    pruebas::BaseDatosPrueba bd;
-    shell::RegistroMensajes mensajes;
-    db::TDatosTraspasos datos{mensajes};
-    Configuracion configuracion;
-    pruebas::ProgresoRegistrado progreso;
     pruebas::CarpetaPrueba destino;
 
-    ventanas::Entorno entorno()
-    {
-        return ventanas::Entorno{datos, configuracion, progreso, mensajes};
-    }
-
 private slots:
-    void initTestCase()
-    {
-        configuracion.RutaBDQM = bd.ruta();
-        configuracion.NombreFicheroZIP = destino.ruta().string() + "/";
-    }
+    void initTestCase() { configuracion.NombreFicheroZIP = destino.ruta().string() + "/"; }
 
     void articulosValoresIniciales()
     {

@@ -1,11 +1,9 @@
 #include "db/tdatostraspasos.h"
 #include "export/ejecucionexportacion.h"
 #include "import/masters/ventanas/tformimportaciondatosqmsql.h"
-#include "shell/registromensajes.h"
-#include "soporte/basedatosprueba.h"
 #include "soporte/carpetaprueba.h"
 #include "soporte/consultas.h"
-#include "soporte/progresoregistrado.h"
+#include "soporte/entornoventanas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,26 +17,14 @@
 using namespace trivanta;
 using namespace trivanta::importacion;
 
-class TestVentanaImportacion : public QObject
+class TestVentanaImportacion : public QObject, private pruebas::EntornoVentanas
 {
     Q_OBJECT
 
 private:
-    pruebas::BaseDatosPrueba bd;
-    shell::RegistroMensajes mensajes;
-    db::TDatosTraspasos datos{mensajes};
-    Configuracion configuracion;
-    pruebas::ProgresoRegistrado progreso;
     pruebas::CarpetaPrueba paquetes;
 
-    ventanas::Entorno entorno()
-    {
-        return ventanas::Entorno{datos, configuracion, progreso, mensajes};
-    }
-
 private slots:
-    void initTestCase() { configuracion.RutaBDQM = bd.ruta(); }
-
     void articulosValoresIniciales()
     {
         TFormImportacionDatosQMSQL ventana(entorno(), TipoImportacion::ArticulosYPrecios);
